@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace wavetrak::cli {
+
+using Arguments = std::span<const std::string_view>;
+
+// Each command takes the words after its name and returns the process exit status.
+int RunInfo(Arguments args);
+
+}  // namespace wavetrak::cli

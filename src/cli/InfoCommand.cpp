@@ -1,0 +1,60 @@
+#include <iomanip>
+#include <iostream>
+#include <string>
+
+#include "CliCommands.h"
+#include "JsonWriter.h"
+#include "files/DataFile.h"
+#include "scope/FrameFields.h"
+
+namespace wavetrak::cli {
+namespace {
+
+void PrintText(const TScopeFrame& frame) {
+    for (const FrameField& field : FrameSettingsFields()) {
+        std::cout << std::left << std::setw(16) << field.name << std::right << std::setw(6)
+                  << field.value(frame);
+        if (field.text) std::cout << "  " << field.text(frame);
+        if (field.name == "LinkFlag") std::cout << "  " << (frame.LinkFlag == 1 ? "USB" : "serial");
+        std::cout << '\n';
+    }
+}
+
+void PrintJson(const TScopeFrame& frame) {
+    JsonObjectWriter json(std::cout);
+    for (const FrameField& field : FrameSettingsFields()) json.Number(field.name, field.value(frame));
+}
+
+}  // namespace
+
+int RunInfo(Arguments args) {
+    std::string_view file;
+    bool asJson = false;
+    for (std::string_view arg : args) {
+        if (arg == "--json") {
+            asJson = true;
+        } else if (file.empty() && !arg.starts_with("--")) {
+            file = arg;
+        } else {
+            std::cerr << "usage: wavetrak-cli info FILE.DSO [--json]\n";
+            return 2;
+        }
+    }
+    if (file.empty()) {
+        std::cerr << "usage: wavetrak-cli info FILE.DSO [--json]\n";
+        return 2;
+    }
+    FrameFileResult read = ReadDataFile(std::string(file));
+    if (!read.frame) {
+        std::cerr << read.error << '\n';
+        return 1;
+    }
+    if (asJson) {
+        PrintJson(*read.frame);
+    } else {
+        PrintText(*read.frame);
+    }
+    return 0;
+}
+
+}  // namespace wavetrak::cli

@@ -1,0 +1,34 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "CliCommands.h"
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    int (*run)(wavetrak::cli::Arguments);
+    std::string_view usage;
+};
+
+constexpr Command Commands[] = {
+    {"info", wavetrak::cli::RunInfo, "info FILE.DSO [--json]"},
+};
+
+int Usage() {
+    std::cerr << "usage:\n";
+    for (const Command& command : Commands) std::cerr << "  wavetrak-cli " << command.usage << '\n';
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::vector<std::string_view> words(argv + 2, argv + argc);
+    for (const Command& command : Commands) {
+        if (command.name == argv[1]) return command.run(words);
+    }
+    return Usage();
+}

@@ -1,0 +1,136 @@
+#include "files/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "TempFolder.h"
+
+namespace wavetrak {
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(SettingsFile, FirstStartGivesDefaultsAndSaveWritesEveryKey) {
+    TempFolder folder;
+    const auto path = folder / "KX2600.ini";
+    const GlobalSettings loaded = LoadSettingsFile(path);
+    EXPECT_EQ(loaded.Port, 0);
+    EXPECT_EQ(loaded.BaudRate, 2);
+    EXPECT_EQ(loaded.Parity, 1);
+    EXPECT_EQ(loaded.Colors.Ch1, 0xFFFFFFu);
+    EXPECT_EQ(loaded.Colors.Grid, 0x777777u);
+    EXPECT_EQ(loaded.Colors.GoNoGo, 0x777777u);
+    EXPECT_TRUE(loaded.PrintScopeData);
+    EXPECT_EQ(loaded.DelayLevel, 500);
+    EXPECT_EQ(loaded.ComDevicePaths[0], "/dev/ttyS0");
+
+    ASSERT_TRUE(SaveSettingsFile(loaded, path).ok());
+    EXPECT_EQ(ReadText(path),
+              "[COMM Set]\r\nPort=0\r\nBaud rates=2\r\nParity Bits=1\r\nStop Bits=0\r\n\r\n"
+              "[Color Setup]\r\nCh1 Color=16777215\r\nCh2 Color=16777215\r\n"
+              "Merge Color=16777215\r\nCursor Color=16777215\r\nRecall Color=16777215\r\n"
+              "Grid Color=7829367\r\nGoNoGo Color=7829367\r\n\r\n"
+              "[Delay]\r\nLevel=500\r\n\r\n"
+              "[Printer Information]\r\nWave Form=1\r\nWavetrak notes=1\r\n\r\n"
+              "[Port Devices]\r\nCOM1=/dev/ttyS0\r\nCOM2=/dev/ttyS1\r\nCOM3=/dev/ttyS2\r\n"
+              "COM4=/dev/ttyS3\r\nUSB=\r\n");
+}
+
+struct ValueCase {
+    const char* fileText;
+    int port, baud, parity;
+    ColorRef ch1;
+    bool waveForm;
+    int delay;
+};
+
+class SettingsValues : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(SettingsValues, ReadAsTheProfileFunctionsDo) {
+    const ValueCase& c = GetParam();
+    const GlobalSettings s = LoadSettings(IniFile::Parse(c.fileText));
+    EXPECT_EQ(s.Port, c.port);
+    EXPECT_EQ(s.BaudRate, c.baud);
+    EXPECT_EQ(s.Parity, c.parity);
+    EXPECT_EQ(s.Colors.Ch1, c.ch1);
+    EXPECT_EQ(s.PrintScopeData, c.waveForm);
+    EXPECT_EQ(s.DelayLevel, c.delay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsValues,
+    testing::Values(
+        // Names match without regard to case; blanks around values are ignored.
+        ValueCase{"[comm set]\nPORT = 3\nbaud RATES=5\n", 3, 5, 1, 0xFFFFFF, true, 500},
+        // Hexadecimal with "0x" or "$".
+        ValueCase{"[COMM Set]\nPort=0x2\n[Color Setup]\nCh1 Color=$0000FF\n[Delay]\nLevel=0x10",
+                  2, 2, 1, 0x0000FF, true, 16},
+        // Text that is no integer gives the default.
+        ValueCase{"[COMM Set]\nPort=COM2\nBaud rates=3x\nParity Bits=\n[Delay]\nLevel=1e3", 0,
+                  2, 1, 0xFFFFFF, true, 500},
+        // Out of range: stored as read, serial values keep their low byte.
+        ValueCase{"[COMM Set]\nPort=7\nBaud rates=258\nParity Bits=-1\n", 7, 2, 255, 0xFFFFFF,
+                  true, 500},
+        // Outside 32 bits is no integer; "$FFFFFFFF" names the 32 bits.
+        ValueCase{"[Delay]\nLevel=4294967296\n[Color Setup]\nCh1 Color=$FFFFFFFF", 0, 2, 1,
+                  0xFFFFFFFF, true, 500},
+        // Booleans: any non-zero integer is true.
+        ValueCase{"[Printer Information]\nWave Form=0\n", 0, 2, 1, 0xFFFFFF, false, 500},
+        ValueCase{"[Printer Information]\nWave Form=-5\n", 0, 2, 1, 0xFFFFFF, true, 500},
+        ValueCase{"[Printer Information]\nWave Form=yes\n", 0, 2, 1, 0xFFFFFF, true, 500}),
+    [](const testing::TestParamInfo<ValueCase>& info) { return std::to_string(info.index); });
+
+TEST(SettingsFile, SaveKeepsWhatIsNotOurs) {
+    TempFolder folder;
+    const auto path = folder / "KX2600.ini";
+    WriteText(path,
+              "; kept comment\r\n[Other]\r\nKey=Value\r\n\r\n[comm set]\r\nport=3\r\n"
+              "Extra=1\r\n\r\n[Delay]\r\nLevel=42\r\n");
+    GlobalSettings s = LoadSettingsFile(path);
+    EXPECT_EQ(s.Port, 3);
+    EXPECT_EQ(s.DelayLevel, 42);
+    s.Port = 1;
+    s.ComDevicePaths[0] = "/dev/ttyUSB0";
+    ASSERT_TRUE(SaveSettingsFile(s, path).ok());
+    const std::string text = ReadText(path);
+    EXPECT_NE(text.find("; kept comment\r\n[Other]\r\nKey=Value\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[comm set]\r\nPort=1\r\nExtra=1\r\nBaud rates=2\r\n"), std::string::npos);
+    const GlobalSettings again = LoadSettingsFile(path);
+    EXPECT_EQ(again.Port, 1);
+    EXPECT_EQ(again.DelayLevel, 42);
+    EXPECT_EQ(again.ComDevicePaths[0], "/dev/ttyUSB0");
+}
+
+TEST(SettingsFile, UnwritableFileGivesTheMessageAndLosesNothing) {
+    TempFolder folder;
+    const auto path = folder / "KX2600.ini";
+    const std::string before = "[COMM Set]\r\nPort=2\r\n[Mine]\r\nA=1\r\n";
+    WriteText(path, before);
+    // A folder where the replacement would be written makes the write fail, even as root.
+    std::filesystem::create_directories(folder / "KX2600.ini.new" / "occupied");
+    GlobalSettings s;
+    s.Port = 3;
+    const FileStatus status = SaveSettingsFile(s, path);
+    EXPECT_EQ(status.error, "Unable to write to KX2600.ini");
+    EXPECT_EQ(ReadText(path), before);
+}
+
+TEST(SettingsFile, PathFollowsTheConfigurationFolder) {
+    EXPECT_EQ(SettingsFilePath("/tmp/cfg", "/home/u"), "/tmp/cfg/wavetrak/KX2600.ini");
+    EXPECT_EQ(SettingsFilePath(nullptr, "/home/u"), "/home/u/.config/wavetrak/KX2600.ini");
+    EXPECT_EQ(SettingsFilePath("relative", "/home/u"), "/home/u/.config/wavetrak/KX2600.ini");
+}
+
+}  // namespace
+}  // namespace wavetrak
