@@ -1,19 +1,228 @@
 #include "scope/Measurements.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "scope/FrameTexts.h"
+
 namespace wavetrak {
+namespace {
+
+// Value of one sample unit (a 25th of a division) by volts-per-division index, in the
+// index's own unit: millivolts for 0..4, volts for 5..10.
+constexpr double UnitValues[11] = {0.08, 0.2, 0.4, 0.8, 2, 0.004, 0.008, 0.02, 0.04, 0.08, 0.2};
+
+// Time per point (a 50th of a division) in picoseconds: integral, so periods and the
+// frequency unit limits come out exact.
+constexpr std::int64_t PicosecondsPerPoint[29] = {
+    40,          100,        200,         400,         1000,         // ns
+    2000,        5000,       10000,       20000,       40000,        // us
+    100000,      200000,     400000,      1000000,                   //
+    2000000,     4000000,    10000000,    20000000,    40000000,     // ms
+    100000000,   200000000,  400000000,   1000000000,                //
+    2000000000,  4000000000, 10000000000, 20000000000, 40000000000,  // s
+    100000000000};
+
+struct TimeUnit {
+    std::int64_t picoseconds;
+    const char* text;
+};
+
+TimeUnit TimeUnitOf(std::size_t timeBase) {
+    if (timeBase <= 4) return {1000, "ns"};
+    if (timeBase <= 13) return {1000000, "us"};
+    if (timeBase <= 22) return {1000000000, "ms"};
+    return {1000000000000, "s"};
+}
+
+std::string Fixed(double value, int decimals, std::string_view unit) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    // A value that rounds to zero is shown without a sign.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text + std::string(unit);
+}
+
+// The scales one channel is measured with; a missing one leaves its rows at "???".
+struct Scales {
+    std::optional<double> voltsPerUnit;  // probe factor times the unit value
+    const char* voltUnit = "";
+    std::optional<std::int64_t> pointPicoseconds;
+    TimeUnit timeUnit{1, ""};
+};
+
+Scales ScalesFor(int voltSelection, std::uint8_t probe, int timeSelection) {
+    Scales scales;
+    if (voltSelection >= 0 && voltSelection <= 10 && probe <= 3) {
+        scales.voltsPerUnit = UnitValues[voltSelection] * ProbeFactor(probe);
+        scales.voltUnit = voltSelection <= 4 ? "mV" : "V";
+    }
+    if (timeSelection >= 0 && timeSelection <= 28) {
+        scales.pointPicoseconds = PicosecondsPerPoint[timeSelection];
+        scales.timeUnit = TimeUnitOf(static_cast<std::size_t>(timeSelection));
+    }
+    return scales;
+}
+
+// One channel's samples relative to its 0 V level, and what one pass over them finds.
+struct ChannelScan {
+    std::array<std::int32_t, TracePoints> d{};
+    std::int32_t max = -5000;
+    std::int32_t min = 5000;
+    double mid = 0, high = 0, low = 0;
+    bool firstCrossingRises = false;
+    std::vector<std::size_t> crossings;  // at most three
+};
+
+ChannelScan ScanChannel(const std::array<std::uint16_t, TraceCapacity>& samples,
+                        std::uint16_t position) {
+    ChannelScan scan;
+    const std::int32_t ground = std::clamp<std::int32_t>(352 - position, 0, 255);
+    for (std::size_t i = 0; i < TracePoints; ++i) {
+        scan.d[i] = samples[i] - ground;
+        scan.max = std::max(scan.max, scan.d[i]);
+        scan.min = std::min(scan.min, scan.d[i]);
+    }
+    scan.mid = (scan.max + scan.min) * 0.5;
+    scan.high = scan.mid + 0.8 * (scan.max - scan.mid);
+    scan.low = scan.mid - 0.8 * (scan.mid - scan.min);
+
+    bool above = scan.d[0] >= scan.mid;
+    scan.firstCrossingRises = !above;
+    for (std::size_t k = 1; k < TracePoints; ++k) {
+        const bool switches = above ? scan.d[k] < scan.mid : scan.d[k] > scan.mid;
+        if (!switches) continue;
+        above = !above;
+        if (scan.crossings.size() < 3) scan.crossings.push_back(k);
+    }
+    return scan;
+}
+
+std::string Duration(std::int64_t points, const Scales& scales) {
+    const auto picoseconds = static_cast<double>(points * *scales.pointPicoseconds);
+    return Fixed(picoseconds / static_cast<double>(scales.timeUnit.picoseconds), 2,
+                 scales.timeUnit.text);
+}
+
+std::string Frequency(std::int64_t points, const Scales& scales) {
+    const std::int64_t period = points * *scales.pointPicoseconds;
+    const double hertz = 1e12 / static_cast<double>(period);
+    // The unit changes only above each limit: compared on the exact period.
+    if (period < 1000000) return Fixed(hertz * 0.000001, 2, "MHz");
+    if (period < 1000000000) return Fixed(hertz * 0.001, 2, "KHz");
+    return Fixed(hertz, 2, "Hz");
+}
+
+// Index 0 stands for "not found", so an edge whose only low point is point 0 is not timed.
+std::optional<std::int64_t> RiseTimePoints(const ChannelScan& scan) {
+    std::size_t a = 0, b = 0;
+    for (std::size_t i = 0; i < TracePoints; ++i) {
+        if (scan.d[i] < scan.low && b == 0) a = i;
+        if (scan.d[i] > scan.high && a != 0 && b == 0) b = i;
+    }
+    if (a == 0 || b == 0) return std::nullopt;
+    return static_cast<std::int64_t>(b) - static_cast<std::int64_t>(a);
+}
+
+std::optional<std::int64_t> FallTimePoints(const ChannelScan& scan) {
+    std::size_t a = 0, b = 0;
+    for (std::size_t i = 0; i < TracePoints; ++i) {
+        if (scan.d[i] < scan.low && a != 0 && b == 0) b = i;
+        if (scan.d[i] > scan.high && b == 0) a = i;
+    }
+    if (a == 0 || b == 0) return std::nullopt;
+    return static_cast<std::int64_t>(b) - static_cast<std::int64_t>(a);
+}
+
+struct ChannelLabels {
+    std::string pp, rms, mean, freq, rise, fall, period, widthPlus, widthMinus;
+};
+
+void MeasurePeriod(const ChannelScan& scan, const Scales& scales, ChannelLabels& out) {
+    const std::size_t c0 = scan.crossings[0], c2 = scan.crossings[2];
+    if (scales.voltsPerUnit) {
+        const double k = *scales.voltsPerUnit;
+        const double m = static_cast<double>(std::max<std::size_t>(c2 - c0, 1));
+        double sum = 0, sumOfSquares = 0;
+        for (std::size_t i = c0; i < c2; ++i) {
+            sum += scan.d[i] * k;
+            sumOfSquares += static_cast<double>(scan.d[i] * scan.d[i]) * k * k;
+        }
+        out.mean = Fixed(sum / m, 3, scales.voltUnit);
+        out.rms = Fixed(std::sqrt(sumOfSquares / m), 1, scales.voltUnit);
+    }
+    if (scales.pointPicoseconds) {
+        const auto periodPoints = static_cast<std::int64_t>(c2 - c0);
+        out.freq = Frequency(periodPoints, scales);
+        out.period = Duration(periodPoints, scales);
+    }
+}
+
+void MeasureEdges(const ChannelScan& scan, const Scales& scales, ChannelLabels& out) {
+    if (!scales.pointPicoseconds) return;
+    if (auto rise = RiseTimePoints(scan)) out.rise = Duration(*rise, scales);
+    if (auto fall = FallTimePoints(scan)) out.fall = Duration(*fall, scales);
+}
+
+// The signal is above mid from a rising crossing to the next one.
+void MeasureWidths(const ChannelScan& scan, const Scales& scales, ChannelLabels& out) {
+    if (!scales.pointPicoseconds) return;
+    const auto first = static_cast<std::int64_t>(scan.crossings[1] - scan.crossings[0]);
+    const auto second = static_cast<std::int64_t>(scan.crossings[2] - scan.crossings[1]);
+    out.widthPlus = Duration(scan.firstCrossingRises ? first : second, scales);
+    out.widthMinus = Duration(scan.firstCrossingRises ? second : first, scales);
+}
+
+ChannelLabels MeasureChannel(const ChannelScan& scan, const Scales& scales, bool hidden) {
+    ChannelLabels out{"???", "???", "???", "???", "???", "???", "???", "???", "???"};
+    if (hidden) return out;
+    if (scales.voltsPerUnit) {
+        out.pp = Fixed(std::abs(scan.max - scan.min) * *scales.voltsPerUnit, 1, scales.voltUnit);
+    }
+    const std::size_t n = scan.crossings.size();
+    if (n <= 1) {
+        MeasureEdges(scan, scales, out);
+    } else if (n == 3) {
+        MeasurePeriod(scan, scales, out);
+        MeasureEdges(scan, scales, out);
+        MeasureWidths(scan, scales, out);
+    }
+    return out;
+}
+
+void Store(const ChannelLabels& in, ParameterLabels& labels, std::size_t first) {
+    const std::string* values[] = {&in.pp,   &in.rms,    &in.mean,      &in.freq,      &in.rise,
+                                   &in.fall, &in.period, &in.widthPlus, &in.widthMinus};
+    for (std::size_t i = 0; i < 9; ++i) labels[first + i] = *values[i];
+}
+
+}  // namespace
 
 std::string_view ParameterLabelName(std::size_t label) {
     static constexpr std::array<std::string_view, ParameterLabelCount> Names{
-        "CPPCH1",   "CRMSCH1",    "CMEANCH1", "CFREQCH1", "CRISECH1", "CFALLCH1",
-        "CPERIODCH1", "CWIDPCH1", "CWIDMCH1", "CPPCH2",   "CRMSCH2",  "CMEANCH2",
-        "CFREQCH2", "CRISECH2",   "CFALLCH2", "CPERIODCH2", "CWIDPCH2", "CWIDMCH2"};
+        "CPPCH1",     "CRMSCH1",  "CMEANCH1", "CFREQCH1",   "CRISECH1", "CFALLCH1",
+        "CPERIODCH1", "CWIDPCH1", "CWIDMCH1", "CPPCH2",     "CRMSCH2",  "CMEANCH2",
+        "CFREQCH2",   "CRISECH2", "CFALLCH2", "CPERIODCH2", "CWIDPCH2", "CWIDMCH2"};
     return label < Names.size() ? Names[label] : std::string_view("???");
 }
 
-ParameterLabels MeasureFrame(TScopeFrame& frame, int, int, int) {
-    ParameterLabels labels;
-    labels.fill("???");
+ParameterLabels MeasureFrame(TScopeFrame& frame, int ch1VoltSelection, int ch2VoltSelection,
+                             int timeSelection) {
     for (std::size_t i = 0; i < TracePoints; ++i) frame.PointValid[i] = 1;
+    const ChannelScan ch1 = ScanChannel(frame.Ch1Data, frame.Ch1Pos);
+    const ChannelScan ch2 = ScanChannel(frame.Ch2Data, frame.Ch2Pos);
+    ParameterLabels labels;
+    Store(MeasureChannel(ch1, ScalesFor(ch1VoltSelection, frame.Ch1Probe, timeSelection),
+                         frame.Ch1Off != 0),
+          labels, CPPCH1);
+    Store(MeasureChannel(ch2, ScalesFor(ch2VoltSelection, frame.Ch2Probe, timeSelection),
+                         frame.Ch2Off != 0),
+          labels, CPPCH2);
     return labels;
 }
 
