@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "CommandReader.h"
+#include "InstrumentSettings.h"
+#include "ReplyEncoder.h"
+#include "SignalGenerator.h"
+
+namespace wavetrak::sim {
+
+enum class PictureFormat {
+    Decimal,  // the serial link: three decimal digits a byte
+    Raw,      // USB: the file bytes themselves between STX and ETX
+};
+
+// The virtual instrument: takes a command, changes its state, and answers as the real
+// one does (an empty answer means it stays silent).
+class Instrument {
+  public:
+    explicit Instrument(PictureFormat pictureFormat);
+
+    Bytes Answer(const Command& command);
+    const SettingValues& Settings() const { return settings_; }
+
+  private:
+    static constexpr std::size_t MemoryCount = 10;
+
+    Bytes AnswerControl(const ControlRule& rule, const Command& command);
+    Bytes AnswerTriggerType(const Command& command);
+    Bytes AnswerKey(const Command& command);
+    Bytes AnswerMemory(const Command& command);
+    Bytes AnswerData(const Command& command);
+    Bytes AnswerPicture();
+    Bytes RecallReport() const;
+    Bytes RecalledWaveform() const;
+    Bytes PassFailLimits() const;
+    Bytes ChannelTraces() const;
+    void AutoSet();
+
+    PictureFormat pictureFormat_;
+    SettingValues settings_;
+    std::array<std::optional<SettingValues>, MemoryCount> setups_;
+    std::array<std::optional<Traces>, MemoryCount> waveforms_;
+};
+
+}  // namespace wavetrak::sim

@@ -1,0 +1,136 @@
+#include "LinkSession.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <thread>
+
+namespace wavetrak::sim {
+namespace {
+
+constexpr int WriteTimeoutMs = 2000;
+constexpr int IdleWaitMs = 1000;
+constexpr auto ChunkGap = std::chrono::milliseconds(3);
+constexpr std::size_t GarbageMaxLength = 12;
+
+}  // namespace
+
+LinkSession::LinkSession(const SimOptions& options, std::ostream& announce, std::ostream& log)
+    : options_(options),
+      announce_(announce),
+      log_(log),
+      instrument_(options.usb ? PictureFormat::Raw : PictureFormat::Decimal),
+      random_(options.seed) {}
+
+bool LinkSession::Plug() {
+    std::string error;
+    if (!terminal_.Open(options_.linkPath, error)) {
+        log_ << "kx2600-sim: " << error << '\n';
+        return false;
+    }
+    reader_ = CommandReader{};
+    announce_ << terminal_.ClientPath() << std::endl;
+    return true;
+}
+
+void LinkSession::Unplug() {
+    terminal_.Close();
+    unplugDone_ = true;
+    returnAt_ = Clock::now() + std::chrono::milliseconds(options_.returnAfterMs);
+    log_ << "kx2600-sim: unplugged" << std::endl;
+}
+
+int LinkSession::WaitMs() const {
+    if (!returnAt_) return IdleWaitMs;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(*returnAt_ - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, IdleWaitMs));
+}
+
+int LinkSession::Run(int stopDescriptor) {
+    stopDescriptor_ = stopDescriptor;
+    if (!Plug()) return 1;
+    std::array<std::uint8_t, 4096> buffer{};
+    for (;;) {
+        std::array<pollfd, 2> waits{pollfd{stopDescriptor, POLLIN, 0},
+                                    pollfd{terminal_.Descriptor(), POLLIN, 0}};
+        const nfds_t count = terminal_.IsOpen() ? 2 : 1;
+        if (poll(waits.data(), count, WaitMs()) < 0 && errno != EINTR) return 1;
+        if (waits[0].revents != 0) return 0;
+        if (returnAt_ && Clock::now() >= *returnAt_) {
+            returnAt_.reset();
+            if (!Plug()) return 1;
+            log_ << "kx2600-sim: plugged in again" << std::endl;
+            continue;
+        }
+        if (!terminal_.IsOpen() || (waits[1].revents & POLLIN) == 0) continue;
+        const long n = terminal_.Read(buffer);
+        if (n < 0) return 1;
+        Serve(std::span(buffer).first(static_cast<std::size_t>(n)));
+    }
+}
+
+void LinkSession::Serve(std::span<const std::uint8_t> bytes) {
+    for (const Command& command : reader_.Feed(bytes)) {
+        ++commandsSeen_;
+        const Bytes reply = instrument_.Answer(command);
+        if (!options_.silent && !reply.empty() && !Chance(options_.dropRate)) Respond(reply);
+        if (options_.usb && options_.unplugAfter > 0 && !unplugDone_ &&
+            commandsSeen_ >= options_.unplugAfter) {
+            Unplug();
+            return;
+        }
+    }
+}
+
+void LinkSession::Respond(const Bytes& reply) {
+    if (options_.delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(options_.delayMs));
+    if (options_.garbage) {
+        // Anything but the framing bytes: the receiver must drop it between messages.
+        std::uniform_int_distribution<int> length(1, GarbageMaxLength);
+        std::uniform_int_distribution<int> byte(0x20, 0xFF);
+        Bytes junk(static_cast<std::size_t>(length(random_)));
+        for (auto& b : junk) b = static_cast<std::uint8_t>(byte(random_));
+        WritePaced(junk);
+    }
+    WritePaced(reply);
+}
+
+// Splits into the configured chunks and keeps below the configured bit rate
+// (ten bits a byte: start, eight data bits, stop).
+void LinkSession::WritePaced(std::span<const std::uint8_t> bytes) {
+    std::size_t piece = options_.chunkSize > 0 ? options_.chunkSize : bytes.size();
+    if (options_.paceBaud > 0) {
+        piece = std::min<std::size_t>(piece, std::max<long>(options_.paceBaud / 1000, 1));
+    }
+    while (!bytes.empty() && terminal_.IsOpen() && !StopRequested()) {
+        const std::size_t n = std::min(piece, bytes.size());
+        if (options_.paceBaud > 0) {
+            std::this_thread::sleep_until(paceUntil_);
+            paceUntil_ =
+                std::max(paceUntil_, Clock::now()) +
+                std::chrono::microseconds(static_cast<long>(n) * 10'000'000 / options_.paceBaud);
+        }
+        if (!terminal_.Write(bytes.first(n), WriteTimeoutMs)) {
+            log_ << "kx2600-sim: the client does not read; answer dropped" << std::endl;
+            return;
+        }
+        bytes = bytes.subspan(n);
+        if (options_.chunkSize > 0 && !bytes.empty()) std::this_thread::sleep_for(ChunkGap);
+    }
+}
+
+bool LinkSession::StopRequested() const {
+    pollfd stop{stopDescriptor_, POLLIN, 0};
+    return poll(&stop, 1, 0) > 0;
+}
+
+bool LinkSession::Chance(double rate) {
+    if (rate <= 0) return false;
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < rate;
+}
+
+}  // namespace wavetrak::sim

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "InstrumentSettings.h"
+
+namespace wavetrak::sim {
+
+inline constexpr std::size_t PointsPerTrace = 500;
+using Trace = std::array<std::uint16_t, PointsPerTrace>;
+
+struct Traces {
+    Trace ch1{};
+    Trace ch2{};
+};
+
+// What the probes see: CH1 a sine of 1.5 V amplitude, CH2 a square from 0 to 2 V. Their
+// periods follow the time base (2.5 and 2 divisions), so a few periods are always on
+// screen; the samples are placed by volts per division, probe and position, and clipped
+// to the 8-bit range of the converter. At 0.25 us/div only the first 250 points are
+// acquired, 25 a division.
+Traces GenerateTraces(const SettingValues& settings);
+
+// The sample code halfway between the trace's extremes.
+std::uint16_t MidLevel(const Trace& trace);
+
+}  // namespace wavetrak::sim

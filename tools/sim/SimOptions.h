@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace wavetrak::sim {
+
+struct SimOptions {
+    std::string linkPath;       // where to link the terminal; empty: print its own path
+    bool usb = false;           // the USB converter: raw picture, may be unplugged
+    long paceBaud = 0;          // 0: as fast as the terminal takes it
+    bool silent = false;        // never answer
+    long delayMs = 0;           // before each answer
+    double dropRate = 0.0;      // share of commands left unanswered
+    bool garbage = false;       // junk bytes before each answer
+    std::size_t chunkSize = 0;  // 0: each answer in one write
+    long unplugAfter = 0;       // USB: gone after this many commands (0: never)
+    long returnAfterMs = 1000;  // ... and back after this long
+    std::uint32_t seed = 1;
+};
+
+// Parses the command line; on an error the text explains it.
+struct ParsedOptions {
+    std::optional<SimOptions> options;
+    std::string error;
+};
+
+ParsedOptions ParseSimOptions(std::span<const std::string_view> args);
+
+inline constexpr char SimUsage[] =
+    "usage: kx2600-sim [--link PATH] [--usb] [--pace BAUD] [--silent] [--delay MS]\n"
+    "                  [--drop RATE] [--garbage] [--chunk BYTES] [--unplug-after N]\n"
+    "                  [--return-after MS] [--seed N]\n";
+
+}  // namespace wavetrak::sim
