@@ -1,0 +1,25 @@
+#include "scope/FixedText.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace wavetrak {
+
+std::string FixedText(double value, int decimals, std::string_view unit, int minWidth) {
+    // Non-finite values cannot come from the tables, but a text is better than "inf".
+    if (!std::isfinite(value)) return "???";
+    std::array<char, 64> buffer{};
+    const int length =
+        std::snprintf(buffer.data(), buffer.size(), "%*.*f", minWidth, decimals, value);
+    std::string text;
+    if (length > 0 && static_cast<std::size_t>(length) < buffer.size()) {
+        text.assign(buffer.data(), static_cast<std::size_t>(length));
+    } else {
+        return "???";
+    }
+    text.append(unit);
+    return text;
+}
+
+}  // namespace wavetrak

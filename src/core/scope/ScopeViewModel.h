@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scope/CursorReadouts.h"
+#include "scope/Measurements.h"
+#include "scope/NotesHeader.h"
+#include "scope/ScaleSelectors.h"
+#include "scope/ScopeDisplayState.h"
+#include "scope/ScopeFrame.h"
+#include "scope/ScopeViewUpdate.h"
+#include "scope/SettingsReadouts.h"
+
+namespace wavetrak {
+
+// Everything a scope window knows and decides, without its widgets: the frame it shows,
+// the display state the renderer draws from, the scale selectors, the readouts and the
+// parameter table, the cursors and the mouse drags, the notes. Each operation that
+// changes what is seen returns what the window must redraw and, at the end of a marker
+// drag, the command the window must send; the model itself sends and draws nothing.
+class ScopeViewModel {
+  public:
+    // A new window: its initial state, the dated notes line and a fresh frame, loaded.
+    explicit ScopeViewModel(const CalendarDate& today);
+
+    // Copies the frame in and derives everything shown from it. The source may be the
+    // model's own frame.
+    ScopeViewUpdate LoadFrame(const TScopeFrame& source);
+    // The Math > Arithmetic choice (0 off, 1..5 the maths modes).
+    ScopeViewUpdate SetMathMode(std::uint8_t mode);
+    ScopeViewUpdate ComputeMath();
+    // Re-measures the parameter table; the caller redraws.
+    void MeasureFrame();
+    void UpdateCursorReadouts();
+
+    // The popup menu's ON/OFF items; each changes the frame, so a saved frame keeps it.
+    ScopeViewUpdate ToggleCh1Waveform();
+    ScopeViewUpdate ToggleCh2Waveform();
+    ScopeViewUpdate ToggleMathWaveform();
+    ScopeViewUpdate ToggleRecallWaveform();
+    ScopeViewUpdate ToggleRangeDisplay();
+
+    // The grid radio buttons, by their tag 0 BOARD, 1 CROSS, 2 FULL.
+    ScopeViewUpdate RadioButton3Click(int tag);
+    // The cursor type list (0 "None" .. 3 "Pair"); a release of a cursor drag calls it too.
+    ScopeViewUpdate ComboBox1Change(int index);
+    // The CH1, CH2 volts and the time selectors; an index outside the list is ignored.
+    ScopeViewUpdate ComboBox2Change(int index);
+    ScopeViewUpdate ComboBox3Change(int index);
+    ScopeViewUpdate ComboBox4Change(int index);
+
+    // Mouse events of the scope screen, in its pixels.
+    ScopeViewUpdate PaintBox1MouseDown(MouseButton button, std::int32_t x, std::int32_t y);
+    ScopeViewUpdate PaintBox1MouseMove(std::int32_t x, std::int32_t y);
+    ScopeViewUpdate PaintBox1MouseUp(MouseButton button, std::int32_t x, std::int32_t y);
+
+    const TScopeFrame& Frame() const { return frame_; }
+    const ScopeDisplayState& Display() const { return display_; }
+    const SelectorItems& Ch1VoltItems() const { return ch1VoltItems_; }
+    const SelectorItems& Ch2VoltItems() const { return ch2VoltItems_; }
+    const SelectorItems& TimeItems() const { return timeItems_; }
+    const SettingsReadouts& Readouts() const { return readouts_; }
+    const ParameterLabels& Parameters() const { return parameters_; }
+    const CursorReadouts& CursorTexts() const { return cursorTexts_; }
+    const std::vector<std::string>& NotesLines() const { return notes_; }
+    // The notes page is edited by the user; the shell hands its lines back.
+    void SetNotesLines(std::vector<std::string> lines) { notes_ = std::move(lines); }
+
+  private:
+    void FormCreate(const CalendarDate& today);
+    void FillSelectors();
+    void ApplyGridSetting();
+    void ClearOrComputeMath();
+    ScopeViewUpdate Refresh();
+    ScopeViewUpdate Shown(ScopeRedraw redraw) const;
+    ScopeViewUpdate MoveMarker(std::int32_t x, std::int32_t y);
+    ScopeViewUpdate MoveCursor(std::int32_t x, std::int32_t y);
+    ScopeViewUpdate ReleaseDrag(std::int32_t x, std::int32_t y);
+
+    TScopeFrame frame_ = ZeroFrame();
+    ScopeDisplayState display_;
+    SelectorItems ch1VoltItems_;
+    SelectorItems ch2VoltItems_;
+    SelectorItems timeItems_;
+    SettingsReadouts readouts_;
+    ParameterLabels parameters_;
+    CursorReadouts cursorTexts_;
+    std::vector<std::string> notes_;
+};
+
+}  // namespace wavetrak

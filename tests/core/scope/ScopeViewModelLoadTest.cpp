@@ -1,0 +1,210 @@
+#include "scope/ScopeViewModel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wavetrak {
+namespace {
+
+constexpr CalendarDate SomeDay{2004, 7, 5};
+
+struct LoadCase {
+    const char* name;
+    std::function<void(TScopeFrame&)> setup;
+    std::vector<std::pair<std::string, std::string>> readouts;
+    int trigLevelAfter = -1;  // the frame's TrigLevel after the load; -1 to skip
+};
+
+std::string ReadoutByName(const SettingsReadouts& readouts, const std::string& name) {
+    for (const SettingsReadoutField& field : SettingsReadoutFields()) {
+        if (field.name == name) return readouts.*field.text;
+    }
+    return "no such readout";
+}
+
+class LoaderExamples : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoaderExamples, ReadoutsAndLevel) {
+    const LoadCase& c = GetParam();
+    ScopeViewModel model(SomeDay);
+    TScopeFrame frame = FreshFrame();
+    c.setup(frame);
+    model.LoadFrame(frame);
+    for (const auto& [name, text] : c.readouts) {
+        EXPECT_EQ(ReadoutByName(model.Readouts(), name), text) << name;
+    }
+    if (c.trigLevelAfter >= 0) {
+        EXPECT_EQ(model.Frame().TrigLevel, c.trigLevelAfter);
+        EXPECT_EQ(model.Display().TriggerLevel, c.trigLevelAfter);
+    }
+}
+
+const LoadCase LoadCases[] = {
+    {"ChannelLevelAboveCentre",
+     [](TScopeFrame& f) { f.TrigLevel = 200; },
+     {{"CT2", "2.00mV"}},
+     200},
+    {"ChannelLevelProbeAndVolts",
+     [](TScopeFrame& f) {
+         f.TrigSource = 1;
+         f.Ch2Probe = 1;
+         f.Ch2VoltDiv = 6;  // 0.2 V at x1, 8 mV a level
+         f.TrigLevel = 300;
+     },
+     {{"CT2", "-6.00V"}, {"CM2", "CH2"}, {"C2A", "2 V"}}},
+    {"ChannelLevelClampsToTheScreen",
+     [](TScopeFrame& f) { f.TrigLevel = 1000; },
+     {{"CT2", "-8.00mV"}}},
+    {"ProbeX100",
+     [](TScopeFrame& f) {
+         f.Ch2Probe = 2;
+         f.Ch2VoltDiv = 10;
+     },
+     {{"C2A", "500 V"}, {"C1A", "2 mV"}}},
+    {"TimeBase28", [](TScopeFrame& f) { f.TimeBase = 28; }, {{"CT1", "5 s"}}},
+    {"TimeBase6", [](TScopeFrame& f) { f.TimeBase = 6; }, {{"CT1", "0.25 us"}}},
+    {"ExtAtCentre",
+     [](TScopeFrame& f) {
+         f.TrigSource = 2;
+         f.TrigLevel = 500;
+     },
+     {{"CT2", "0.00%"}, {"CM2", "EXT"}},
+     225},
+    {"ExtAtZero",
+     [](TScopeFrame& f) {
+         f.TrigSource = 2;
+         f.TrigLevel = 0;
+     },
+     {{"CT2", "78.15%"}},
+     125},
+    {"ExtAtFull",
+     [](TScopeFrame& f) {
+         f.TrigSource = 2;
+         f.TrigLevel = 1000;
+     },
+     {{"CT2", "-78.15%"}},
+     325},
+    {"ExtAlreadyRescaled",
+     [](TScopeFrame& f) {
+         f.TrigSource = 2;
+         f.TrigLevel = 225;
+     },
+     {{"CT2", "42.98%"}},
+     170},
+    {"Line",
+     [](TScopeFrame& f) {
+         f.TrigSource = 3;
+         f.TrigLevel = 9999;
+     },
+     {{"CT2", "+0.0%"}, {"CM2", "LINE"}},
+     9999},
+    {"TvTrigger",
+     [](TScopeFrame& f) {
+         f.TrigIsTV = 1;
+         f.TvSync = 1;
+         f.TrigMode = 3;
+         f.TrigSlope = 1;
+     },
+     {{"Cm3", ""}, {"CM4", "Line"}, {"CM1", "TV-V"}}},
+    {"SlopeAndCoupling",
+     [](TScopeFrame& f) {
+         f.TrigSlope = 1;
+         f.TrigCoupling = 3;
+         f.Ch1Coupling = 2;
+         f.Ch2Coupling = 1;
+     },
+     {{"Cm3", "-"}, {"CM4", "HFr"}, {"C1B", "GND"}, {"C2B", "DC"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ScopeViewModel, LoaderExamples, testing::ValuesIn(LoadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScopeViewModel, FreshWindow) {
+    const ScopeViewModel model(SomeDay);
+    const SettingsReadouts& r = model.Readouts();
+    EXPECT_EQ(r.C1A, "2 mV");
+    EXPECT_EQ(r.C2A, "2 mV");
+    EXPECT_EQ(r.C1B, "AC");
+    EXPECT_EQ(r.C2B, "AC");
+    EXPECT_EQ(r.CM1, "Auto");
+    EXPECT_EQ(r.CM2, "CH1");
+    EXPECT_EQ(r.Cm3, "+");
+    EXPECT_EQ(r.CM4, "AC");
+    EXPECT_EQ(r.CT1, "2 ns");
+    EXPECT_EQ(r.CT2, "0.00mV");
+    EXPECT_EQ(model.Display().GridStyle, 2);
+    EXPECT_EQ(model.TimeItems(), SelectorItems{"2 ns"});
+    EXPECT_EQ(model.Display().TimeSelection, 0);
+    EXPECT_EQ(model.Display().Ch1Position, 175);
+    EXPECT_EQ(model.Display().Ch2Position, 275);
+    EXPECT_EQ(model.Display().TriggerLevel, 225);
+    EXPECT_EQ(model.Frame().Ch1Data[0], 177);
+    EXPECT_EQ(model.Frame().Ch2Data[499], 77);
+    EXPECT_EQ(model.Frame().MathShown, 1);
+    EXPECT_EQ(model.NotesLines(), std::vector<std::string>{"Wavetrak - Notes..   2004- 7- 5"});
+}
+
+TEST(ScopeViewModel, SelectorListsFollowTheFrame) {
+    ScopeViewModel model(SomeDay);
+    TScopeFrame frame = FreshFrame();
+    frame.TimeBase = 28;
+    frame.Ch2Probe = 2;
+    frame.Ch2VoltDiv = 10;
+    frame.Ch1VoltDiv = 4;
+    model.LoadFrame(frame);
+    EXPECT_EQ(model.TimeItems().size(), 29u);
+    EXPECT_EQ(model.Display().TimeSelection, 28);
+    EXPECT_EQ(model.Ch2VoltItems().front(), "0.2 V");
+    EXPECT_EQ(model.Ch2VoltItems().back(), "500 V");
+    EXPECT_EQ(model.Display().Ch2VoltSelection, 10);
+    EXPECT_EQ(model.Display().Ch1VoltSelection, 4);
+
+    frame.TimeBase = 6;
+    model.LoadFrame(frame);
+    ASSERT_EQ(model.TimeItems().size(), 7u);
+    EXPECT_EQ(model.TimeItems().back(), "0.25 us");
+}
+
+TEST(ScopeViewModel, UnknownSourceAndGridKeepTheirPreviousState) {
+    ScopeViewModel model(SomeDay);
+    TScopeFrame frame = FreshFrame();
+    frame.TrigLevel = 200;
+    frame.GridSetting = 1;
+    model.LoadFrame(frame);
+    ASSERT_EQ(model.Readouts().CT2, "2.00mV");
+    ASSERT_EQ(model.Display().GridStyle, 1);
+
+    frame.TrigSource = 4;
+    frame.GridSetting = 3;
+    model.LoadFrame(frame);
+    EXPECT_EQ(model.Readouts().CT2, "2.00mV");
+    EXPECT_EQ(model.Display().GridStyle, 1);
+    frame.GridSetting = 2;
+    model.LoadFrame(frame);
+    EXPECT_EQ(model.Display().GridStyle, 0);
+}
+
+TEST(ScopeViewModel, LoadTakesPositionsAndMayReloadItsOwnFrame) {
+    ScopeViewModel model(SomeDay);
+    TScopeFrame frame = FreshFrame();
+    frame.HorzPos = 140;
+    frame.Ch1Pos = 150;
+    frame.Ch2Pos = 250;
+    frame.TrigSource = 2;
+    frame.TrigLevel = 0;
+    model.LoadFrame(frame);
+    EXPECT_EQ(model.Display().TriggerPosition, 140);
+    EXPECT_EQ(model.Display().Ch1Position, 150);
+    EXPECT_EQ(model.Display().Ch2Position, 250);
+    // Loading its own frame rescales the EXT level again, as a saved file would.
+    model.LoadFrame(model.Frame());
+    EXPECT_EQ(model.Frame().TrigLevel, 150);
+    EXPECT_EQ(model.Display().TriggerLevel, 150);
+}
+
+}  // namespace
+}  // namespace wavetrak

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "scope/ChannelMaths.h"
+#include "scope/ScopeViewModel.h"
+
+namespace wavetrak {
+namespace {
+
+constexpr CalendarDate SomeDay{2004, 7, 5};
+
+TScopeFrame RampFrame() {
+    TScopeFrame frame = FreshFrame();
+    for (std::size_t i = 0; i < TracePoints; ++i) {
+        frame.Ch1Data[i] = static_cast<std::uint16_t>(100 + i % 50);
+        frame.Ch2Data[i] = static_cast<std::uint16_t>(200 - i % 30);
+    }
+    return frame;
+}
+
+TEST(ChannelMaths, InverseCh1MirrorsAboutTheZeroSample) {
+    ScopeViewModel model(SomeDay);
+    model.LoadFrame(RampFrame());
+    model.SetMathMode(MathInverseCh1);
+    const TScopeFrame& frame = model.Frame();
+    EXPECT_EQ(model.Display().MathPosition, 275);
+    EXPECT_EQ(frame.MathPos, 275);
+    for (std::size_t i = 0; i < TracePoints; ++i) {
+        ASSERT_EQ(frame.MathData[i], 130 - (frame.Ch1Data[i] - 130)) << i;
+    }
+    EXPECT_EQ(frame.MathData[TracePoints], 0);
+    EXPECT_EQ(frame.Ch1Off, 1);
+    EXPECT_EQ(frame.Ch2Off, 0);
+}
+
+TEST(ChannelMaths, EveryModeFollowsItsFormula) {
+    struct Case {
+        std::uint8_t mode;
+        int ch1Off, ch2Off;
+        int (*sample)(int a, int b);
+        int marker;  // positions 175 and 275
+    };
+    const Case cases[] = {
+        {MathCh1PlusCh2, 1, 1, [](int a, int b) { return a + b + 130; }, 225},
+        {MathCh1MinusCh2, 1, 1, [](int a, int b) { return a - b + 130; }, 125},
+        {MathCh2MinusCh1, 1, 1, [](int a, int b) { return b - a + 130; }, 325},
+        {MathInverseCh2, 0, 1, [](int, int b) { return 130 - b; }, 175},
+    };
+    for (const Case& c : cases) {
+        ScopeViewModel model(SomeDay);
+        model.LoadFrame(RampFrame());
+        model.SetMathMode(c.mode);
+        const TScopeFrame& f = model.Frame();
+        EXPECT_EQ(model.Display().MathPosition, c.marker) << int(c.mode);
+        EXPECT_EQ(f.Ch1Off, c.ch1Off) << int(c.mode);
+        EXPECT_EQ(f.Ch2Off, c.ch2Off) << int(c.mode);
+        for (std::size_t i = 0; i < TracePoints; ++i) {
+            ASSERT_EQ(f.MathData[i], c.sample(f.Ch1Data[i] - 130, f.Ch2Data[i] - 130))
+                << int(c.mode) << " at " << i;
+        }
+    }
+}
+
+TEST(ChannelMaths, NegativeMarkerKeepsItsLow16BitsInTheFrame) {
+    ScopeViewModel model(SomeDay);
+    TScopeFrame frame = RampFrame();
+    frame.Ch1Pos = 100;
+    frame.Ch2Pos = 100;
+    frame.MathMode = MathCh1PlusCh2;
+    model.LoadFrame(frame);
+    EXPECT_EQ(model.Display().MathPosition, -25);
+    EXPECT_EQ(model.Frame().MathPos, 65511);
+    EXPECT_EQ(model.Frame().MathShown, 1);
+}
+
+TEST(ChannelMaths, OffAfterADifferenceShowsBothChannelsAndClearsTheTrace) {
+    ScopeViewModel model(SomeDay);
+    model.LoadFrame(RampFrame());
+    model.SetMathMode(MathCh1MinusCh2);
+    ASSERT_NE(model.Frame().MathData[0], 0);
+    const std::int32_t marker = model.Display().MathPosition;
+    model.SetMathMode(MathOff);
+    EXPECT_EQ(model.Frame().Ch1Off, 0);
+    EXPECT_EQ(model.Frame().Ch2Off, 0);
+    EXPECT_EQ(model.Frame().MathMode, MathOff);
+    for (std::int32_t value : model.Frame().MathData) ASSERT_EQ(value, 0);
+    EXPECT_EQ(model.Display().MathPosition, marker);
+}
+
+TEST(ChannelMaths, UsesTheDraggedChannelPosition) {
+    ScopeViewModel model(SomeDay);
+    model.LoadFrame(RampFrame());
+    // Drag the CH1 marker (position 175, row 70) down to level 200.
+    model.PaintBox1MouseDown(MouseButton::Left, 5, 70);
+    model.PaintBox1MouseMove(5, 100);
+    model.PaintBox1MouseUp(MouseButton::Left, 5, 100);
+    ASSERT_EQ(model.Display().Ch1Position, 200);
+    model.SetMathMode(MathInverseCh1);
+    const TScopeFrame& f = model.Frame();
+    EXPECT_EQ(model.Display().MathPosition, 250);
+    EXPECT_EQ(f.MathData[0], 130 - (f.Ch1Data[0] - 130 - 25));
+}
+
+TEST(ChannelMaths, UnknownModeComputesNothingAndKeepsTheChannels) {
+    ScopeViewModel model(SomeDay);
+    model.LoadFrame(RampFrame());
+    model.SetMathMode(MathInverseCh1);
+    model.SetMathMode(9);
+    EXPECT_EQ(model.Frame().MathMode, 9);
+    EXPECT_EQ(model.Frame().Ch1Off, 1);
+    EXPECT_EQ(model.Display().MathPosition, 275);
+    for (std::int32_t value : model.Frame().MathData) ASSERT_EQ(value, 0);
+}
+
+TEST(ScopeViewModel, PopupTogglesChangeTheFrame) {
+    ScopeViewModel model(SomeDay);
+    TScopeFrame frame = FreshFrame();
+    frame.Ch1Off = 7;
+    frame.RecallShown = 2;
+    frame.LimitHidden = 5;
+    model.LoadFrame(frame);
+    EXPECT_EQ(model.ToggleCh1Waveform().redraw, RedrawFull);
+    EXPECT_EQ(model.Frame().Ch1Off, 0);
+    model.ToggleCh1Waveform();
+    EXPECT_EQ(model.Frame().Ch1Off, 1);
+    model.ToggleCh2Waveform();
+    EXPECT_EQ(model.Frame().Ch2Off, 1);
+    model.ToggleMathWaveform();
+    EXPECT_EQ(model.Frame().MathShown, 0);
+    model.ToggleRecallWaveform();
+    EXPECT_EQ(model.Frame().RecallShown, 3);
+    model.ToggleRangeDisplay();
+    EXPECT_EQ(model.Frame().LimitHidden, 1);
+    model.ToggleRangeDisplay();
+    EXPECT_EQ(model.Frame().LimitHidden, 0);
+}
+
+}  // namespace
+}  // namespace wavetrak
