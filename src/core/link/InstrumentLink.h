@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -103,20 +105,33 @@ class InstrumentLink {
   private:
     enum class UsbPicturePhase { Idle, WaitFirstByte, Reading };
 
+    static constexpr std::uint16_t DataRequestCode = 200;
+    // The deferral tick on which a held-back command goes out.
+    static constexpr std::uint8_t DeferralSendTick = 5;
+    static constexpr std::size_t UsbReadSize = 32768;
+
+    void DeferOrSend(const std::string& text);
+    void RequestNow(std::uint16_t code);
+    void RequestData(std::uint16_t value);
+
     void HandleMessage(std::span<const std::uint8_t> body);
     bool ShowPicture();
     void MarkReplyReceived();
-    void RestartTimeoutWatch();
+
     void DeclareTimeout();
-    void DeferOrSend(const std::string& text);
+
     void RunDeferredTick();
     void PassFrameAndRequest();
-    void AdvanceFrameRate();
-    void RequestNow(std::uint16_t code);
-    void RequestData(std::uint16_t value);
+    void AdvancePollPhase();
+
     void AdvanceSetup();
     bool SendNextSetupRequest();
+    bool SendSetupRequest(int step);
     void FinishSetup();
+
+    void WaitForFirstPictureByte();
+    void ReadPictureBytes();
+    void SavePicture();
     void FinishUsbPicture();
 
     LinkPorts ports_;
@@ -129,6 +144,7 @@ class InstrumentLink {
 
     std::string deferredCommand_;
     bool deferredPending_ = false;
+    bool deferredAfterSend_ = false;
     std::uint8_t deferralTicks_ = 0;
     std::uint32_t txTotal_ = 0;
     std::uint32_t rxTotal_ = 0;
@@ -142,14 +158,16 @@ class InstrumentLink {
 
     bool setupIdle_ = true;
     bool setupLoading_ = false;
+    bool advancingSetup_ = false;
     bool quitRequested_ = false;
     int setupSlot_ = 0;
     int setupStep_ = 0;
 
     UsbPicturePhase usbPhase_ = UsbPicturePhase::Idle;
+    std::array<std::uint8_t, UsbReadSize> usbIn_{};
     std::size_t usbTotal_ = 0;
     std::size_t usbStored_ = 0;
-    bool usbFailed_ = false;
+    bool usbFailed_ = true;
     std::uint16_t pictureLength_ = 0;
 };
 

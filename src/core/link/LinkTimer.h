@@ -11,7 +11,7 @@ class LinkTimer {
     virtual void Start() = 0;
     virtual void Stop() = 0;
     virtual bool IsActive() const = 0;
-    // Takes effect for the next count; a running timer keeps running.
+    // A running timer starts counting again with the new interval.
     virtual void SetInterval(int milliseconds) = 0;
     virtual int Interval() const = 0;
 };

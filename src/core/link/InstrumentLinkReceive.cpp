@@ -1,0 +1,50 @@
+#include "link/InstrumentLink.h"
+
+#include "link/ReplyDecoder.h"
+
+namespace wavetrak {
+
+void InstrumentLink::COMMReceiveData(std::span<const std::uint8_t> chunk) {
+    ports_.timer1.Stop();
+    receiveTimedOut_ = false;
+    rxTotal_ += static_cast<std::uint32_t>(chunk.size());
+    ports_.status.SetRxTotal(std::to_string(rxTotal_));
+
+    bool anyComplete = false;
+    std::size_t pos = 0;
+    while (pos < chunk.size()) {
+        bool complete = false;
+        pos += assembler_.Consume(chunk.subspan(pos), complete);
+        if (!complete) continue;
+        anyComplete = true;
+        HandleMessage(assembler_.Body());
+    }
+
+    // The time-out measures the silence since the last chunk of an unfinished reply;
+    // during the setup sequence any byte counts as a sign of life.
+    if (assembler_.MessageInProgress() || (!anyComplete && setupLoading_)) {
+        ports_.timer1.Start();
+    }
+    AdvanceSetup();
+}
+
+void InstrumentLink::HandleMessage(std::span<const std::uint8_t> body) {
+    const ReplyKind kind = DecodeReply(ReplyBody(body), receiveFrame_, picture_);
+    // A picture that cannot be stored or shown is not a reply: the time-out takes over.
+    if (kind == ReplyKind::Picture && !ShowPicture()) return;
+    MarkReplyReceived();
+}
+
+bool InstrumentLink::ShowPicture() {
+    if (!ports_.pictureFile.WritePicture(std::span(picture_).first(PictureBytes))) return false;
+    if (!ports_.capture.ShowReceivedPicture()) return false;
+    ports_.controls.SetControlsEnabled(true);
+    return true;
+}
+
+void InstrumentLink::MarkReplyReceived() {
+    replyReceived_ = true;
+    timeoutCount_ = 0;
+}
+
+}  // namespace wavetrak

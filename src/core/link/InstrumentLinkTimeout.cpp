@@ -1,0 +1,42 @@
+#include "link/InstrumentLink.h"
+
+#include <limits>
+
+namespace wavetrak {
+
+namespace {
+
+constexpr std::uint8_t PollingTimeoutLimit = 5;
+constexpr std::uint8_t TimeoutLimit = 1;
+
+}  // namespace
+
+void InstrumentLink::Timer1Timer() {
+    ports_.timer1.Stop();
+    if (longWaitPending_) {
+        longWaitPending_ = false;
+        ports_.timer1.SetInterval(ReplyTimeoutMs);
+        return;
+    }
+    // The count saturates: wrapping round would reach the limit again and declare
+    // a time-out that did not happen.
+    if (timeoutCount_ < std::numeric_limits<std::uint8_t>::max()) ++timeoutCount_;
+    const std::uint8_t limit = IsPolling() ? PollingTimeoutLimit : TimeoutLimit;
+    if (timeoutCount_ == limit && !receiveTimedOut_) DeclareTimeout();
+    // An expiry that declares nothing releases the waiter as if the reply had come.
+    if (!receiveTimedOut_) replyReceived_ = true;
+    AdvanceSetup();
+}
+
+void InstrumentLink::DeclareTimeout() {
+    receiveTimedOut_ = true;
+    ports_.messages.ShowError("Receive time out.");
+    // A picture capture that was waiting gets its controls back.
+    if (!ports_.timer1.IsActive() && ports_.capture.IsTargetCaptureDisabled()) {
+        ports_.controls.SetControlsEnabled(true);
+        ports_.capture.EnableTargetCapture();
+    }
+    timeoutCount_ = 0;
+}
+
+}  // namespace wavetrak

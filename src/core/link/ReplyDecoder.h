@@ -1,0 +1,18 @@
+#pragma once
+
+#include "link/PictureBuffer.h"
+#include "link/ReplyBody.h"
+#include "scope/ScopeFrame.h"
+
+namespace wavetrak {
+
+enum class ReplyKind {
+    Acknowledgement,  // too short to decode: only tells that a reply came
+    Stored,           // decoded into the frame, or an unlisted code (nothing stored)
+    Picture,          // the serial screen picture, now in the picture buffer
+};
+
+// Decodes one complete reply body by its code.
+ReplyKind DecodeReply(const ReplyBody& body, TScopeFrame& frame, PictureBuffer& picture);
+
+}  // namespace wavetrak

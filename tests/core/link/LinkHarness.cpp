@@ -1,0 +1,33 @@
+#include "LinkHarness.h"
+
+#include <cstdio>
+
+namespace wavetrak::testing {
+
+std::string Field4(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d", value);
+    return text;
+}
+
+std::string ValueReply(int code, std::initializer_list<int> fields, int count) {
+    std::string text = "\x02" + Field4(code) + Field4(count);
+    for (int field : fields) text += Field4(field);
+    return text + "\x03";
+}
+
+std::string SampleReply(int code, const std::vector<int>& samples, int count) {
+    std::string text = "\x02" + Field4(code) + Field4(count);
+    char sample[8];
+    for (int value : samples) {
+        std::snprintf(sample, sizeof sample, "%03d", value);
+        text += sample;
+    }
+    return text + "\x03";
+}
+
+std::string Message(std::string_view fields) {
+    return "\x02" + std::string(fields) + "\x03";
+}
+
+}  // namespace wavetrak::testing

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "link/InstrumentLink.h"
+
+namespace wavetrak::testing {
+
+// A timer on the manual clock: repeating, and starting a running one keeps its count.
+class ManualTimer : public LinkTimer {
+  public:
+    explicit ManualTimer(const long& now) : now_(now) {}
+    void Start() override {
+        if (active_) return;
+        active_ = true;
+        due_ = now_ + interval_;
+    }
+    void Stop() override { active_ = false; }
+    bool IsActive() const override { return active_; }
+    void SetInterval(int milliseconds) override {
+        interval_ = milliseconds;
+        if (active_) due_ = now_ + interval_;
+    }
+    int Interval() const override { return interval_; }
+    // True when the timer expires at this instant; it then counts the next interval.
+    bool Expires() {
+        if (!active_ || now_ < due_) return false;
+        due_ = now_ + interval_;
+        return true;
+    }
+
+  private:
+    const long& now_;
+    bool active_ = false;
+    int interval_ = 0;
+    long due_ = 0;
+};
+
+struct RecordingOutput : LinkOutput {
+    std::vector<std::string> serial;
+    std::vector<std::string> usb;
+    void WriteSerial(std::span<const std::uint8_t> bytes) override {
+        serial.emplace_back(bytes.begin(), bytes.end());
+    }
+    void WriteUsb(std::span<const std::uint8_t> bytes) override {
+        usb.emplace_back(bytes.begin(), bytes.end());
+    }
+};
+
+struct RecordingMessages : UserMessages {
+    std::vector<std::string> errors;
+    std::vector<std::string> information;
+    void ShowError(std::string_view text) override { errors.emplace_back(text); }
+    void ShowInformation(std::string_view text) override { information.emplace_back(text); }
+};
+
+struct RecordingStatus : StatusPanel {
+    std::string txStr, txTotal, rxTotal, frameRate;
+    void SetTxStr(std::string_view text) override { txStr = text; }
+    void SetTxTotal(std::string_view text) override { txTotal = text; }
+    void SetRxTotal(std::string_view text) override { rxTotal = text; }
+    void SetFrameRate(std::string_view text) override { frameRate = text; }
+};
+
+struct RecordingControls : ShellControls {
+    std::vector<bool> enabled;
+    int setupStarted = 0;
+    int setupFinished = 0;
+    int lastSlot = -1;
+    void SetControlsEnabled(bool on) override { enabled.push_back(on); }
+    void SetupStarted(int slot) override {
+        ++setupStarted;
+        lastSlot = slot;
+    }
+    void SetupFinished(int slot) override {
+        ++setupFinished;
+        lastSlot = slot;
+    }
+};
+
+struct RecordingFrames : FrameTarget {
+    std::vector<TScopeFrame> loaded;
+    void LoadFrame(const TScopeFrame& frame) override { loaded.push_back(frame); }
+};
+
+struct RecordingCapture : CaptureView {
+    bool captureDisabled = false;
+    bool pictureLoads = true;
+    int picturesShown = 0;
+    bool ShowReceivedPicture() override {
+        ++picturesShown;
+        if (pictureLoads) captureDisabled = false;
+        return pictureLoads;
+    }
+    bool IsTargetCaptureDisabled() const override { return captureDisabled; }
+    void EnableTargetCapture() override { captureDisabled = false; }
+};
+
+struct RecordingPictureFile : PictureFile {
+    bool writable = true;
+    std::vector<std::string> written;
+    bool WritePicture(std::span<const std::uint8_t> bytes) override {
+        if (!writable) return false;
+        written.emplace_back(bytes.begin(), bytes.end());
+        return true;
+    }
+};
+
+// A USB device that hands out prepared reads.
+struct ScriptedUsb : UsbDevice {
+    bool present = true;
+    std::deque<std::string> reads;
+    std::vector<std::pair<int, int>> timeouts;
+    void SetTimeouts(int readMs, int writeMs) override { timeouts.emplace_back(readMs, writeMs); }
+    bool GetQueueStatus(std::uint32_t& count) override {
+        count = reads.empty() ? 0 : static_cast<std::uint32_t>(reads.front().size());
+        return present;
+    }
+    std::size_t Read(std::span<std::uint8_t> destination) override {
+        if (reads.empty()) return 0;
+        const std::string bytes = reads.front();
+        reads.pop_front();
+        const std::size_t n = std::min(bytes.size(), destination.size());
+        std::copy_n(bytes.begin(), n, destination.begin());
+        return n;
+    }
+};
+
+// The link with recording ports and a manual clock that drives Timer1 and Timer4.
+struct LinkHarness {
+    long now = 0;
+    ManualTimer timer1{now};
+    ManualTimer timer4{now};
+    RecordingOutput output;
+    RecordingMessages messages;
+    RecordingStatus status;
+    RecordingControls controls;
+    RecordingFrames frames;
+    RecordingCapture capture;
+    RecordingPictureFile pictureFile;
+    ScriptedUsb usb;
+    InstrumentLink link{LinkPorts{output, timer1, timer4, messages, status, controls, frames,
+                                  capture, pictureFile, usb}};
+
+    void Advance(long milliseconds) {
+        for (long end = now + milliseconds; now < end;) {
+            ++now;
+            if (timer1.Expires()) link.Timer1Timer();
+            if (timer4.Expires()) link.Timer4Timer();
+        }
+    }
+    void Feed(std::string_view bytes) {
+        link.COMMReceiveData({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    }
+    std::string LastSent() const { return output.serial.empty() ? "" : output.serial.back(); }
+};
+
+// Four-digit fields as the instrument writes them.
+std::string Field4(int value);
+// STX, code, count, the four-digit fields, ETX (no checksum: it is never read).
+std::string ValueReply(int code, std::initializer_list<int> fields, int count = 4);
+// STX, code, count, three-digit samples, ETX.
+std::string SampleReply(int code, const std::vector<int>& samples, int count = 0);
+// A command message as the encoder must write it, for readable expectations.
+std::string Message(std::string_view fields);
+
+}  // namespace wavetrak::testing
