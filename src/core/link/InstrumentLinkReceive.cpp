@@ -30,8 +30,13 @@ void InstrumentLink::COMMReceiveData(std::span<const std::uint8_t> chunk) {
 
 void InstrumentLink::HandleMessage(std::span<const std::uint8_t> body) {
     const ReplyKind kind = DecodeReply(ReplyBody(body), receiveFrame_, picture_);
-    // A picture that cannot be stored or shown is not a reply: the time-out takes over.
-    if (kind == ReplyKind::Picture && !ShowPicture()) return;
+    // A picture that cannot be stored or shown is not a reply: the time-out takes over
+    // and gives the waiting capture its controls back. This chunk stopped the timer,
+    // so it is started again here.
+    if (kind == ReplyKind::Picture && !ShowPicture()) {
+        ports_.timer1.Start();
+        return;
+    }
     MarkReplyReceived();
 }
 
