@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "D2xxBackend.h"
+#include "files/GlobalSettings.h"
+
+namespace wavetrak {
+
+// A device path named in the settings is taken as it is, through the kernel's driver.
+// Otherwise FTDI's library when it is installed, else the first FTDI serial device the
+// kernel lists.
+std::unique_ptr<D2xxBackend> ChooseD2xxBackend(const GlobalSettings& settings);
+
+}  // namespace wavetrak

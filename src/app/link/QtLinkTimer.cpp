@@ -1,0 +1,16 @@
+#include "QtLinkTimer.h"
+
+namespace wavetrak {
+
+QtLinkTimer::QtLinkTimer() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        if (handler_) handler_();
+    });
+}
+
+void QtLinkTimer::Start() {
+    if (!timer_.isActive()) timer_.start();
+}
+
+}  // namespace wavetrak
