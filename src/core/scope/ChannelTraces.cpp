@@ -1,0 +1,92 @@
+#include "scope/ChannelTraces.h"
+
+#include <algorithm>
+#include <array>
+
+#include "scope/ScreenGeometry.h"
+#include "scope/TracePlot.h"
+#include "scope/TraceZoom.h"
+
+namespace wavetrak {
+namespace {
+
+// Range of positions in which a trace keeps its shape; outside it the trace stops moving.
+constexpr std::int64_t LowestPosition = 87;
+constexpr std::int64_t HighestPosition = 287;
+
+struct ChannelView {
+    const std::array<std::uint16_t, TraceCapacity>& codes;
+    std::int64_t framePosition;
+    std::int64_t shownPosition;
+    double kV;
+    ColorRef color;
+};
+
+std::int64_t PositionOffset(std::int64_t position) {
+    return std::clamp(position, LowestPosition, HighestPosition) - LowestPosition;
+}
+
+// Row of each sample after vertical and horizontal zoom, kept to rows 9..250.
+std::array<std::int64_t, TracePoints> TraceRows(const ChannelView& channel, int pivot, double kT) {
+    const double pf = static_cast<double>(PositionOffset(channel.framePosition));
+    const double pd = static_cast<double>(PositionOffset(channel.shownPosition));
+    std::array<double, TracePoints> levels;
+    for (std::size_t i = 0; i < TracePoints; ++i) {
+        levels[i] = (226.0 - channel.codes[i] - pf) * channel.kV;
+    }
+    ResampleAboutPivot(levels, pivot, kT);
+    std::array<std::int64_t, TracePoints> rows;
+    for (std::size_t k = 0; k < TracePoints; ++k) {
+        const double y =
+            screen_detail::TimesSixFifths(levels[k]) + screen_detail::TimesSixFifths(pd);
+        rows[k] = std::clamp<std::int64_t>(RoundToPixel(y) + 11, 9, 250);
+    }
+    return rows;
+}
+
+// Two of every four samples are drawn, both at the x of the first.
+void DrawChannel(const ChannelView& channel, int pivot, double kT, bool dots, ScopeRaster& raster) {
+    const std::array<std::int64_t, TracePoints> rows = TraceRows(channel, pivot, kT);
+    raster.MoveTo(11, rows[0]);
+    for (std::size_t i = 0; i < TracePoints; i += 4) {
+        const std::int64_t x = 12 + RoundToPixel(static_cast<double>(i) * 300 * 0.002);
+        PlotTracePoint(raster, dots, x, rows[i], channel.color);
+        PlotTracePoint(raster, dots, x, rows[i + 1], channel.color);
+    }
+}
+
+}  // namespace
+
+void DrawChannelTraces(const TScopeFrame& frame, const ScopeDisplayState& state,
+                       const DisplayColors& colors, ScopeRaster& raster) {
+    const TraceZoom zoom = ZoomFactors(frame, state);
+    const int pivot = PivotSample(state.TriggerPosition);
+    const bool dots = frame.DisplayType == 0;
+    if (frame.Ch1Off == 0) {
+        DrawChannel({frame.Ch1Data, frame.Ch1Pos, state.Ch1Position, zoom.kV1, colors.Ch1}, pivot,
+                    zoom.kT, dots, raster);
+    }
+    if (frame.Ch2Off == 0) {
+        DrawChannel({frame.Ch2Data, frame.Ch2Pos, state.Ch2Position, zoom.kV2, colors.Ch2}, pivot,
+                    zoom.kT, dots, raster);
+    }
+}
+
+void DrawXYPlot(const TScopeFrame& frame, ScopeDisplayState& state, const DisplayColors& colors,
+                ScopeRaster& raster) {
+    state.Ch1Position = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(state.Ch1Position, LowestPosition, HighestPosition));
+    state.Ch2Position = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(state.Ch2Position, LowestPosition, HighestPosition));
+    const TraceZoom zoom = ZoomFactors(frame, state);
+    const double shift1 = static_cast<double>(state.Ch1Position - frame.Ch1Pos);
+    const double shift2 = static_cast<double>(state.Ch2Position - frame.Ch2Pos);
+    for (std::size_t i = 0; i < TracePoints; ++i) {
+        const double x = (frame.Ch1Data[i] - 2.0 - shift1 - 125.0) * zoom.kV1 + 125.0;
+        const double y = (frame.Ch2Data[i] - 27.0 - shift2 - 100.0) * zoom.kV2 + 100.0;
+        raster.SetPixel(13 + RoundToPixel(screen_detail::TimesSixFifths(x)),
+                        250 - RoundToPixel(screen_detail::TimesSixFifths(y)), colors.Ch1);
+    }
+}
+
+}  // namespace wavetrak

@@ -1,0 +1,142 @@
+#include "scope/ScopeRaster.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace wavetrak {
+namespace {
+
+// Coordinates beyond this are pulled in before any arithmetic, so differences and the
+// products of the line stepping cannot overflow. Far larger than any trace can reach.
+constexpr std::int64_t CoordinateLimit = std::int64_t{1} << 40;
+// Triangles are markers near the picture; a tighter limit keeps their scanline maths small.
+constexpr std::int64_t TriangleLimit = std::int64_t{1} << 20;
+
+std::int64_t Limit(std::int64_t value, std::int64_t limit) {
+    return std::clamp(value, -limit, limit);
+}
+
+// Smallest integer not below num / den, for den > 0.
+std::int64_t CeilDiv(std::int64_t num, std::int64_t den) {
+    const std::int64_t q = num / den;
+    return (num % den != 0 && num > 0) ? q + 1 : q;
+}
+
+// Range of steps t in [0, count) whose coordinate start + step * t lies in [0, extent).
+struct StepRange {
+    std::int64_t first;
+    std::int64_t last;
+};
+
+StepRange StepsInside(std::int64_t start, std::int64_t step, std::int64_t count,
+                      std::int64_t extent) {
+    if (step > 0)
+        return {std::max<std::int64_t>(0, -start), std::min(count - 1, extent - 1 - start)};
+    return {std::max<std::int64_t>(0, start - (extent - 1)), std::min(count - 1, start)};
+}
+
+}  // namespace
+
+ScopeRaster::ScopeRaster() : pixels_(static_cast<std::size_t>(Width) * Height * 3, 0) {}
+
+ColorRef ScopeRaster::Pixel(std::int64_t x, std::int64_t y) const {
+    if (x < 0 || x >= Width || y < 0 || y >= Height) return BlackColor;
+    const std::size_t at = (static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)) * 3;
+    return ColorRef{pixels_[at]} | ColorRef{pixels_[at + 1]} << 8 | ColorRef{pixels_[at + 2]} << 16;
+}
+
+void ScopeRaster::SetPixel(std::int64_t x, std::int64_t y, ColorRef color) {
+    if (x < 0 || x >= Width || y < 0 || y >= Height) return;
+    const std::size_t at = (static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)) * 3;
+    pixels_[at] = static_cast<std::uint8_t>(color & 0xFF);
+    pixels_[at + 1] = static_cast<std::uint8_t>((color >> 8) & 0xFF);
+    pixels_[at + 2] = static_cast<std::uint8_t>((color >> 16) & 0xFF);
+}
+
+void ScopeRaster::MoveTo(std::int64_t x, std::int64_t y) {
+    pen_ = {Limit(x, CoordinateLimit), Limit(y, CoordinateLimit)};
+}
+
+// Bresenham along the major axis, with the minor offset of step t in closed form
+// (t * minor / major rounded, halves away from the start), so only the steps that fall
+// inside the picture are visited however long the line is.
+void ScopeRaster::LineTo(std::int64_t x, std::int64_t y, ColorRef pen) {
+    const RasterPoint from = pen_;
+    MoveTo(x, y);
+    const RasterPoint to = pen_;
+    const std::int64_t dx = to.x - from.x;
+    const std::int64_t dy = to.y - from.y;
+    const std::int64_t adx = std::abs(dx);
+    const std::int64_t ady = std::abs(dy);
+    if (adx == 0 && ady == 0) return;
+    const bool xMajor = adx >= ady;
+    const std::int64_t major = xMajor ? adx : ady;
+    const std::int64_t minor = xMajor ? ady : adx;
+    const std::int64_t majorStart = xMajor ? from.x : from.y;
+    const std::int64_t minorStart = xMajor ? from.y : from.x;
+    const std::int64_t majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const std::int64_t minorStep = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+    const StepRange steps = StepsInside(majorStart, majorStep, major, xMajor ? Width : Height);
+    for (std::int64_t t = steps.first; t <= steps.last; ++t) {
+        const __int128 twice = static_cast<__int128>(2) * t * minor + major;
+        const auto offset = static_cast<std::int64_t>(twice / (2 * static_cast<__int128>(major)));
+        const std::int64_t a = majorStart + majorStep * t;
+        const std::int64_t b = minorStart + minorStep * offset;
+        if (xMajor) {
+            SetPixel(a, b, pen);
+        } else {
+            SetPixel(b, a, pen);
+        }
+    }
+}
+
+void ScopeRaster::FillRect(std::int64_t left, std::int64_t top, std::int64_t right,
+                           std::int64_t bottom, ColorRef color) {
+    const std::int64_t x0 = std::max<std::int64_t>(left, 0);
+    const std::int64_t x1 = std::min<std::int64_t>(right, Width);
+    const std::int64_t y0 = std::max<std::int64_t>(top, 0);
+    const std::int64_t y1 = std::min<std::int64_t>(bottom, Height);
+    for (std::int64_t y = y0; y < y1; ++y) {
+        for (std::int64_t x = x0; x < x1; ++x) SetPixel(x, y, color);
+    }
+}
+
+void ScopeRaster::Rectangle(std::int64_t left, std::int64_t top, std::int64_t right,
+                            std::int64_t bottom, ColorRef pen, ColorRef brush) {
+    if (right - left < 1 || bottom - top < 1) return;
+    FillRect(left, top, right, bottom, pen);
+    FillRect(left + 1, top + 1, right - 1, bottom - 1, brush);
+}
+
+// Scanline fill sampling integer points: an edge covers the rows top <= y < bottom and a
+// pixel is inside when left <= x < right, so shared edges are never filled twice.
+void ScopeRaster::Triangle(RasterPoint a, RasterPoint b, RasterPoint c, ColorRef pen,
+                           ColorRef brush) {
+    std::array<RasterPoint, 3> corners{a, b, c};
+    for (RasterPoint& p : corners) p = {Limit(p.x, TriangleLimit), Limit(p.y, TriangleLimit)};
+    const auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+    for (std::int64_t y = std::max<std::int64_t>(minY, 0); y < std::min<std::int64_t>(maxY, Height);
+         ++y) {
+        // A row inside the triangle crosses exactly two of its edges.
+        std::int64_t from = TriangleLimit;
+        std::int64_t to = -TriangleLimit;
+        for (std::size_t e = 0; e < 3; ++e) {
+            RasterPoint p = corners[e];
+            RasterPoint q = corners[(e + 1) % 3];
+            if (p.y > q.y) std::swap(p, q);
+            if (y < p.y || y >= q.y) continue;
+            // First integer x at or right of the edge on this row.
+            const std::int64_t x = p.x + CeilDiv((y - p.y) * (q.x - p.x), q.y - p.y);
+            from = std::min(from, x);
+            to = std::max(to, x);
+        }
+        FillRect(from, y, to, y + 1, brush);
+    }
+    MoveTo(corners[0].x, corners[0].y);
+    LineTo(corners[1].x, corners[1].y, pen);
+    LineTo(corners[2].x, corners[2].y, pen);
+    LineTo(corners[0].x, corners[0].y, pen);
+}
+
+}  // namespace wavetrak

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "files/GlobalSettings.h"
+
+namespace wavetrak {
+
+// White minus the colour, channel by channel.
+constexpr ColorRef Complement(ColorRef color) {
+    return 0xFFFFFFu - (color & 0xFFFFFFu);
+}
+
+inline constexpr ColorRef BlackColor = 0x000000;
+inline constexpr ColorRef RedColor = 0x0000FF;
+inline constexpr ColorRef YellowColor = 0x00FFFF;
+
+// A 2-D point of the raster; wide enough for trace coordinates far off the picture.
+struct RasterPoint {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+};
+
+// The scope screen picture: 324 by 254 RGB pixels, drawn with the few primitives the
+// screen needs. Every primitive clips to the picture, so callers may pass any coordinates.
+class ScopeRaster {
+  public:
+    static constexpr int Width = 324;
+    static constexpr int Height = 254;
+
+    ScopeRaster();
+
+    // Black for a point outside the picture.
+    ColorRef Pixel(std::int64_t x, std::int64_t y) const;
+    void SetPixel(std::int64_t x, std::int64_t y, ColorRef color);
+
+    // The pen position of MoveTo / LineTo. A line covers its first point and stops one
+    // pixel short of its end, which becomes the new pen position.
+    void MoveTo(std::int64_t x, std::int64_t y);
+    void LineTo(std::int64_t x, std::int64_t y, ColorRef pen);
+    RasterPoint PenPosition() const { return pen_; }
+
+    // Pixels left <= x < right, top <= y < bottom.
+    void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                  ColorRef color);
+    // The rectangle's 1-pixel outline in pen and its inside in brush (half-open corners).
+    void Rectangle(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                   ColorRef pen, ColorRef brush);
+    // A filled triangle: inside by the top-left rule, then its outline drawn with the pen
+    // from a to b to c and back to a.
+    void Triangle(RasterPoint a, RasterPoint b, RasterPoint c, ColorRef pen, ColorRef brush);
+
+    // Rows top to bottom, each pixel red, green, blue.
+    std::span<const std::uint8_t> Rgb() const { return pixels_; }
+
+    bool operator==(const ScopeRaster& other) const { return pixels_ == other.pixels_; }
+
+  private:
+    std::vector<std::uint8_t> pixels_;
+    RasterPoint pen_;
+};
+
+}  // namespace wavetrak
