@@ -4,13 +4,14 @@
 
 #include "CliCommands.h"
 #include "JsonWriter.h"
+#include "LoadedWindow.h"
 #include "files/DataFile.h"
 #include "scope/FrameFields.h"
 
 namespace wavetrak::cli {
 namespace {
 
-void PrintText(const TScopeFrame& frame) {
+void PrintText(const TScopeFrame& frame, const ScopeViewModel& window) {
     for (const FrameField& field : FrameSettingsFields()) {
         std::cout << std::left << std::setw(16) << field.name << std::right << std::setw(6)
                   << field.value(frame);
@@ -18,11 +19,26 @@ void PrintText(const TScopeFrame& frame) {
         if (field.name == "LinkFlag") std::cout << "  " << (frame.LinkFlag == 1 ? "USB" : "serial");
         std::cout << '\n';
     }
+    for (const SettingsReadoutField& field : SettingsReadoutFields()) {
+        std::cout << std::left << std::setw(16) << field.name << window.Readouts().*field.text
+                  << '\n';
+    }
+    for (std::size_t label = 0; label < ParameterLabelCount; ++label) {
+        std::cout << std::left << std::setw(16) << ParameterLabelName(label)
+                  << window.Parameters()[label] << '\n';
+    }
 }
 
-void PrintJson(const TScopeFrame& frame) {
+void PrintJson(const TScopeFrame& frame, const ScopeViewModel& window) {
     JsonObjectWriter json(std::cout);
-    for (const FrameField& field : FrameSettingsFields()) json.Number(field.name, field.value(frame));
+    for (const FrameField& field : FrameSettingsFields())
+        json.Number(field.name, field.value(frame));
+    for (const SettingsReadoutField& field : SettingsReadoutFields()) {
+        json.String(field.name, window.Readouts().*field.text);
+    }
+    for (std::size_t label = 0; label < ParameterLabelCount; ++label) {
+        json.String(ParameterLabelName(label), window.Parameters()[label]);
+    }
 }
 
 }  // namespace
@@ -49,10 +65,12 @@ int RunInfo(Arguments args) {
         std::cerr << read.error << '\n';
         return 1;
     }
+    // The settings fields are the file's own; the readouts are those of a window showing it.
+    const ScopeViewModel window = LoadedWindow(*read.frame);
     if (asJson) {
-        PrintJson(*read.frame);
+        PrintJson(*read.frame, window);
     } else {
-        PrintText(*read.frame);
+        PrintText(*read.frame, window);
     }
     return 0;
 }

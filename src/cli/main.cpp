@@ -14,6 +14,7 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"info", wavetrak::cli::RunInfo, "info FILE.DSO [--json]"},
+    {"export", wavetrak::cli::RunExport, "export FILE.DSO -o OUT.csv"},
 };
 
 int Usage() {
