@@ -10,5 +10,6 @@ using Arguments = std::span<const std::string_view>;
 // Each command takes the words after its name and returns the process exit status.
 int RunInfo(Arguments args);
 int RunExport(Arguments args);
+int RunRender(Arguments args);
 
 }  // namespace wavetrak::cli

@@ -15,6 +15,9 @@ struct Command {
 constexpr Command Commands[] = {
     {"info", wavetrak::cli::RunInfo, "info FILE.DSO [--json]"},
     {"export", wavetrak::cli::RunExport, "export FILE.DSO -o OUT.csv"},
+    {"render", wavetrak::cli::RunRender,
+     "render FILE.DSO -o OUT.bmp|OUT.png [--grid board|cross|full] [--volts1 I] [--volts2 I]\n"
+     "      [--time I] [--cursor none|time|voltage|pair] [--math 0..5]"},
 };
 
 int Usage() {

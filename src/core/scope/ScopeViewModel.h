@@ -10,6 +10,7 @@
 #include "scope/ScaleSelectors.h"
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeFrame.h"
+#include "scope/ScopeRaster.h"
 #include "scope/ScopeViewUpdate.h"
 #include "scope/SettingsReadouts.h"
 
@@ -55,6 +56,11 @@ class ScopeViewModel {
     ScopeViewUpdate PaintBox1MouseDown(MouseButton button, std::int32_t x, std::int32_t y);
     ScopeViewUpdate PaintBox1MouseMove(std::int32_t x, std::int32_t y);
     ScopeViewUpdate PaintBox1MouseUp(MouseButton button, std::int32_t x, std::int32_t y);
+
+    // Carries out an update's redraw on the window's bitmap and screen pictures; it may
+    // clamp the displayed channel positions (XY display).
+    void Paint(const ScopeViewUpdate& update, const DisplayColors& colors, ScopeRaster& bitmap,
+               ScopeRaster& screen);
 
     const TScopeFrame& Frame() const { return frame_; }
     const ScopeDisplayState& Display() const { return display_; }

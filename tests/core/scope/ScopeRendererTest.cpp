@@ -8,6 +8,7 @@
 
 #include "scope/DragRedraw.h"
 #include "scope/MarkerFont.h"
+#include "scope/ScopeViewModel.h"
 #include "scope/ScreenGeometry.h"
 #include "scope/TraceZoom.h"
 
@@ -384,36 +385,67 @@ TEST(RenderScope, CursorsOfEachType) {
     }
 }
 
-TEST(DragRedraw, CursorsGoOnACopyAndMarkersOnlyRepaintStrips) {
+TEST(DragRedraw, CursorsGoOnACopyOfTheSceneWithoutCursors) {
     Scene scene;
     scene.frame.Ch2Off = 0;
     scene.state.Cursors.CursorType = 3;
     scene.Render();
-    const ScopeRaster full = scene.raster;
-
     ScopeRaster background;
     RenderSceneWithoutCursors(scene.frame, scene.state, scene.colors, background);
-    const ScopeRaster onScreen =
-        SceneWithCursors(background, scene.state.Cursors, scene.colors.Cursor);
-    EXPECT_EQ(onScreen, full);
     EXPECT_NE(background.Pixel(100, 50), scene.colors.Cursor);
     EXPECT_NE(background.Pixel(100, 50), Complement(scene.colors.Cursor));
+    const ScopeRaster copy = background;
+    EXPECT_EQ(SceneWithCursors(background, scene.state.Cursors, scene.colors.Cursor), scene.raster);
+    EXPECT_EQ(background, copy);
+}
 
-    // Moving the CH1 marker repaints it; the trace stays where it was drawn.
-    const std::pair<int, int> tracePixel{DotX(4), 70};
-    ASSERT_EQ(scene.raster.Pixel(tracePixel.first, tracePixel.second), scene.colors.Ch1);
-    scene.state.Ch1Position = 200;
-    RedrawPositionDrag(scene.frame, scene.state, scene.colors, scene.raster);
-    EXPECT_EQ(scene.raster.Pixel(tracePixel.first, tracePixel.second), scene.colors.Ch1);
-    EXPECT_EQ(scene.raster.Pixel(4, PositionToY(200) - 5), scene.colors.Ch1);
-    EXPECT_EQ(scene.raster.Pixel(4, PositionToY(175) - 5), BlackColor);
+// The view model's drags, painted: the traces stay as drawn while only the dragged
+// thing moves.
+class PaintedDrag : public ::testing::Test {
+  protected:
+    ScopeViewModel model{CalendarDate{2026, 12, 15}};
+    DisplayColors colors = TestColors();
+    ScopeRaster bitmap;
+    ScopeRaster screen;
 
-    RedrawTriggerLevelDrag(scene.frame, scene.state, 300, scene.raster);
-    EXPECT_EQ(scene.raster.Pixel(312, LevelToY(300)), YellowColor);
-    EXPECT_EQ(scene.raster.Pixel(312, LevelToY(225)), BlackColor);
-    RedrawTriggerPosDrag(10, scene.raster);
-    EXPECT_EQ(scene.raster.Pixel(TrigPosToX(10), 8), RedColor);
-    EXPECT_EQ(scene.raster.Pixel(TrigPosToX(131), 8), BlackColor);
+    void Paint(const ScopeViewUpdate& update) { model.Paint(update, colors, bitmap, screen); }
+};
+
+TEST_F(PaintedDrag, CursorDragPaintsOnlyTheScreen) {
+    Paint(model.ComboBox1Change(1));  // time cursors at x 100 and 200
+    EXPECT_EQ(bitmap.Pixel(100, 100), colors.Cursor);
+    Paint(model.PaintBox1MouseDown(MouseButton::Left, 101, 100));
+    EXPECT_NE(bitmap.Pixel(100, 100), colors.Cursor);
+    EXPECT_EQ(screen.Pixel(100, 100), colors.Cursor);  // not copied yet
+    Paint(model.PaintBox1MouseMove(150, 100));
+    EXPECT_EQ(screen.Pixel(150, 100), colors.Cursor);
+    EXPECT_NE(screen.Pixel(100, 100), colors.Cursor);
+    EXPECT_NE(bitmap.Pixel(150, 100), colors.Cursor);
+    Paint(model.PaintBox1MouseUp(MouseButton::Left, 150, 100));
+    EXPECT_EQ(bitmap.Pixel(150, 100), colors.Cursor);
+    EXPECT_EQ(bitmap, screen);
+}
+
+TEST_F(PaintedDrag, MarkerDragRepaintsTheStripsOnly) {
+    TScopeFrame frame = FreshFrame();
+    frame.HorzPos = 100;  // trigger marker at x 125
+    Paint(model.LoadFrame(frame));
+    const int traceRow = 11 + 59;  // the fresh CH1 samples, code 177
+    ASSERT_EQ(bitmap.Pixel(DotX(4), traceRow), colors.Ch1);
+    ASSERT_EQ(bitmap.Pixel(4, PositionToY(175) - 5), colors.Ch1);
+    Paint(model.PaintBox1MouseDown(MouseButton::Left, 5, PositionToY(175)));
+    Paint(model.PaintBox1MouseMove(5, 130));
+    EXPECT_EQ(screen.Pixel(4, 125), colors.Ch1);
+    EXPECT_EQ(screen.Pixel(4, PositionToY(175) - 5), BlackColor);
+    EXPECT_EQ(screen.Pixel(DotX(4), traceRow), colors.Ch1);
+
+    Paint(model.PaintBox1MouseUp(MouseButton::Left, 5, 130));
+    Paint(model.PaintBox1MouseDown(MouseButton::Left, 125, 5));
+    Paint(model.PaintBox1MouseMove(200, 5));
+    EXPECT_EQ(screen.Pixel(TrigPosToX(XToTrigPos(200)), 8), RedColor);
+    EXPECT_EQ(screen.Pixel(125, 8), BlackColor);
+    // The trace moved with its marker at the release, and stays there during this drag.
+    EXPECT_EQ(screen.Pixel(DotX(4), traceRow + 60), colors.Ch1);
 }
 
 TEST(RenderScope, RandomFramesAndStatesStayInBounds) {

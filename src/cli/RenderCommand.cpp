@@ -1,0 +1,160 @@
+#include <charconv>
+#include <cctype>
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "CliCommands.h"
+#include "files/DataFile.h"
+#include "files/FileIo.h"
+#include "files/SettingsFile.h"
+#include "scope/BmpImage.h"
+#include "scope/PngImage.h"
+#include "scope/ScopeViewModel.h"
+
+namespace wavetrak::cli {
+namespace {
+
+constexpr std::string_view RenderUsage =
+    "usage: wavetrak-cli render FILE.DSO -o OUT.bmp|OUT.png [--grid board|cross|full]\n"
+    "         [--volts1 I] [--volts2 I] [--time I] [--cursor none|time|voltage|pair]\n"
+    "         [--math 0..5]\n";
+
+// What the user would do in the new window, each step optional.
+struct RenderOptions {
+    std::string input;
+    std::string output;
+    std::optional<int> grid;
+    std::optional<int> volts1;
+    std::optional<int> volts2;
+    std::optional<int> time;
+    std::optional<int> cursor;
+    std::optional<int> math;
+};
+
+std::optional<int> Number(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> Choice(std::string_view text, std::initializer_list<std::string_view> names) {
+    int index = 0;
+    for (std::string_view name : names) {
+        if (text == name) return index;
+        ++index;
+    }
+    return std::nullopt;
+}
+
+std::optional<RenderOptions> ParseOptions(Arguments args) {
+    RenderOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (!arg.starts_with("-")) {
+            if (!options.input.empty()) return std::nullopt;
+            options.input = arg;
+            continue;
+        }
+        if (i + 1 >= args.size()) return std::nullopt;
+        const std::string_view value = args[++i];
+        std::optional<int>* target = nullptr;
+        std::optional<int> parsed;
+        if (arg == "-o") {
+            options.output = value;
+            continue;
+        } else if (arg == "--grid") {
+            target = &options.grid;
+            parsed = Choice(value, {"board", "cross", "full"});
+        } else if (arg == "--cursor") {
+            target = &options.cursor;
+            parsed = Choice(value, {"none", "time", "voltage", "pair"});
+        } else if (arg == "--volts1" || arg == "--volts2" || arg == "--time" || arg == "--math") {
+            target = arg == "--volts1"   ? &options.volts1
+                     : arg == "--volts2" ? &options.volts2
+                     : arg == "--time"   ? &options.time
+                                         : &options.math;
+            parsed = Number(value);
+        }
+        if (!target || !parsed) return std::nullopt;
+        *target = parsed;
+    }
+    if (options.input.empty() || options.output.empty()) return std::nullopt;
+    if (options.math && (*options.math < 0 || *options.math > 5)) return std::nullopt;
+    return options;
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    const std::string_view tail = text.substr(text.size() - suffix.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i]) return false;
+    }
+    return true;
+}
+
+CalendarDate Today() {
+    const std::chrono::year_month_day day{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    return {static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+            static_cast<int>(static_cast<unsigned>(day.day()))};
+}
+
+// A selector index the window's list does not offer is an error here: the user could
+// not have picked it.
+bool PickItem(const SelectorItems& items, std::optional<int> index, std::string_view option,
+              ScopeViewUpdate (ScopeViewModel::*change)(int), ScopeViewModel& model) {
+    if (!index) return true;
+    if (*index < 0 || static_cast<std::size_t>(*index) >= items.size()) {
+        std::cerr << option << ' ' << *index << ": the list offers 0.." << items.size() - 1 << '\n';
+        return false;
+    }
+    (model.*change)(*index);
+    return true;
+}
+
+}  // namespace
+
+int RunRender(Arguments args) {
+    const std::optional<RenderOptions> options = ParseOptions(args);
+    const bool png = options && EndsWith(options->output, ".png");
+    if (!options || !(png || EndsWith(options->output, ".bmp"))) {
+        std::cerr << RenderUsage;
+        return 2;
+    }
+    FrameFileResult read = ReadDataFile(options->input);
+    if (!read.frame) {
+        std::cerr << read.error << '\n';
+        return 1;
+    }
+    ScopeViewModel model(Today());
+    model.LoadFrame(*read.frame);
+    if (options->math) model.SetMathMode(static_cast<std::uint8_t>(*options->math));
+    if (options->grid) model.RadioButton3Click(*options->grid);
+    if (!PickItem(model.Ch1VoltItems(), options->volts1, "--volts1",
+                  &ScopeViewModel::ComboBox2Change, model) ||
+        !PickItem(model.Ch2VoltItems(), options->volts2, "--volts2",
+                  &ScopeViewModel::ComboBox3Change, model) ||
+        !PickItem(model.TimeItems(), options->time, "--time", &ScopeViewModel::ComboBox4Change,
+                  model)) {
+        return 2;
+    }
+    ScopeViewUpdate update = options->cursor ? model.ComboBox1Change(*options->cursor)
+                                             : ScopeViewUpdate{RedrawFull, 0, 0, std::nullopt};
+    update.redraw = RedrawFull;
+    const GlobalSettings settings = LoadSettingsFile(SettingsFilePath());
+    ScopeRaster bitmap;
+    ScopeRaster screen;
+    model.Paint(update, settings.Colors, bitmap, screen);
+    const std::string bytes = png ? EncodePng(bitmap) : EncodeBmp(bitmap);
+    const FileStatus written = WriteWholeFile(options->output, bytes);
+    if (!written.ok()) {
+        std::cerr << written.error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace wavetrak::cli

@@ -1,0 +1,32 @@
+#include "scope/ScopePainter.h"
+
+#include "scope/DragRedraw.h"
+#include "scope/ScopeRenderer.h"
+
+namespace wavetrak {
+
+void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
+                      ScopeDisplayState& state, const DisplayColors& colors, ScopeRaster& bitmap,
+                      ScopeRaster& screen) {
+    const ScopeRedraw redraw = update.redraw;
+    if (HasRedraw(redraw, RedrawFull)) {
+        RenderScope(frame, state, colors, bitmap);
+        screen = bitmap;
+    }
+    if (HasRedraw(redraw, RedrawSceneWithoutCursors)) {
+        RenderSceneWithoutCursors(frame, state, colors, bitmap);
+    }
+    if (HasRedraw(redraw, RedrawTriggerLevelMark) &&
+        (frame.TrigSource == 0 || frame.TrigSource == 1)) {
+        DrawTriggerLevelMark(update.shownTriggerLevel, bitmap);
+    }
+    if (HasRedraw(redraw, RedrawChannelMarks)) DrawChannelMarks(frame, state, colors, bitmap);
+    if (HasRedraw(redraw, RedrawTriggerPosMark)) {
+        DrawTriggerPosMark(update.shownTriggerPosition, bitmap);
+    }
+    if (HasRedraw(redraw, RedrawCopyBitmap)) screen = bitmap;
+    if (HasRedraw(redraw, RedrawCursorsDirect))
+        DrawCursorsDirect(state.Cursors, colors.Cursor, screen);
+}
+
+}  // namespace wavetrak

@@ -1,0 +1,11 @@
+#include "scope/ScopePainter.h"
+#include "scope/ScopeViewModel.h"
+
+namespace wavetrak {
+
+void ScopeViewModel::Paint(const ScopeViewUpdate& update, const DisplayColors& colors,
+                           ScopeRaster& bitmap, ScopeRaster& screen) {
+    PaintScopeUpdate(update, frame_, display_, colors, bitmap, screen);
+}
+
+}  // namespace wavetrak

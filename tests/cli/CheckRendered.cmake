@@ -1,0 +1,10 @@
+# Checks the signature and size of the pictures the render tests wrote.
+file(READ ${PNG} png_head LIMIT 8 HEX)
+if(NOT png_head STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "not a PNG: ${png_head}")
+endif()
+file(READ ${BMP} bmp_head LIMIT 2)
+file(SIZE ${BMP} bmp_size)
+if(NOT bmp_head STREQUAL "BM" OR NOT bmp_size EQUAL 246942)
+    message(FATAL_ERROR "not the 324 x 254 24-bit bitmap: ${bmp_head}, ${bmp_size} bytes")
+endif()
