@@ -27,6 +27,12 @@ TScopeFrame RandomFrame(std::uint32_t seed) {
 
 // Everything a user can do to a window, to run over whatever the frame holds.
 void UseEverything(ScopeViewModel& model) {
+    ScopeRaster bitmap;
+    ScopeRaster screen;
+    model.Paint(model.LoadFrame(model.Frame()), DisplayColors{}, bitmap, screen);
+    model.Paint(model.PaintBox1MouseDown(MouseButton::Left, 100, 50), DisplayColors{}, bitmap,
+                screen);
+    model.PaintBox1MouseUp(MouseButton::Left, 100, 50);
     for (int type = 0; type <= 3; ++type) {
         model.ComboBox1Change(type);
         model.PaintBox1MouseDown(MouseButton::Left, 100, 50);
@@ -44,7 +50,7 @@ void UseEverything(ScopeViewModel& model) {
     for (int mode = 0; mode <= 6; ++mode) model.SetMathMode(static_cast<std::uint8_t>(mode));
     model.ToggleCh1Waveform();
     model.ToggleRecallWaveform();
-    model.ToggleRangeDisplay();
+    model.Paint(model.ToggleRangeDisplay(), DisplayColors{}, bitmap, screen);
 }
 
 TEST(ScopeViewModelDamagedFrame, RandomBytesLoadAndMeasure) {
