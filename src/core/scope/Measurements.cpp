@@ -151,7 +151,7 @@ void MeasurePeriod(const ChannelScan& scan, const Scales& scales, ChannelLabels&
         double sum = 0, sumOfSquares = 0;
         for (std::size_t i = c0; i < c2; ++i) {
             sum += scan.d[i] * k;
-            sumOfSquares += static_cast<double>(scan.d[i] * scan.d[i]) * k * k;
+            sumOfSquares += static_cast<double>(std::int64_t{scan.d[i]} * scan.d[i]) * k * k;
         }
         out.mean = Fixed(sum / m, 3, scales.voltUnit);
         out.rms = Fixed(std::sqrt(sumOfSquares / m), 1, scales.voltUnit);

@@ -11,18 +11,11 @@ namespace {
 
 constexpr CalendarDate SomeDay{2004, 7, 5};
 
-// Every byte random, except that the channel samples stay within the three digits a
-// reply carries.
 TScopeFrame RandomFrame(std::uint32_t seed) {
     std::mt19937 random(seed);
     std::vector<std::uint8_t> bytes(ScopeFrameSize);
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
-    TScopeFrame frame = FrameFromBytes(bytes.data());
-    for (std::size_t i = 0; i < TraceCapacity; ++i) {
-        frame.Ch1Data[i] %= 1000;
-        frame.Ch2Data[i] %= 1000;
-    }
-    return frame;
+    return FrameFromBytes(bytes.data());
 }
 
 // Everything a user can do to a window, to run over whatever the frame holds.
