@@ -11,5 +11,8 @@ using Arguments = std::span<const std::string_view>;
 int RunInfo(Arguments args);
 int RunExport(Arguments args);
 int RunRender(Arguments args);
+int RunCapture(Arguments args);
+int RunSend(Arguments args);
+int RunPoll(Arguments args);
 
 }  // namespace wavetrak::cli

@@ -18,6 +18,13 @@ constexpr Command Commands[] = {
     {"render", wavetrak::cli::RunRender,
      "render FILE.DSO -o OUT.bmp|OUT.png [--grid board|cross|full] [--volts1 I] [--volts2 I]\n"
      "      [--time I] [--cursor none|time|voltage|pair] [--math 0..5]"},
+    {"capture", wavetrak::cli::RunCapture,
+     "capture --port PATH [--usb] [--baud N] [--parity none|even|odd] -o OUT.DSO "
+     "[--picture OUT.BMP]"},
+    {"send", wavetrak::cli::RunSend,
+     "send --port PATH [--usb] [--baud N] [--parity P] CODE [VALUE ...]"},
+    {"poll", wavetrak::cli::RunPoll,
+     "poll --port PATH [--usb] [--baud N] [--parity P] [--frames N] [--seconds S]"},
 };
 
 int Usage() {

@@ -37,7 +37,20 @@ constexpr ControlRule Rules[] = {
     {143, FftSource, 1},
 };
 
+constexpr std::string_view Names[SettingCount] = {
+    "Ch1Off",     "Ch1VoltDiv",   "Ch1Coupling",   "Ch1Pos",      "Ch1Probe",  "Ch2Off",
+    "Ch2VoltDiv", "Ch2Coupling",  "Ch2Pos",        "Ch2Probe",    "TimeBase",  "HorzPos",
+    "TrigIsTV",   "TrigSource",   "TrigCoupling",  "TvSync",      "TrigSlope", "TrigMode",
+    "TrigLevel",  "DisplayType",  "DisplayFormat", "GridSetting", "MathMode",  "Average",
+    "RecallSel",  "TimeQuerySel", "TimeReference", "FftWindow",   "FftSource", "FftRunning",
+    "PeakDetect", "Persist",      "Measure",       "Contrast",    "Running",
+};
+
 }  // namespace
+
+std::string_view SettingName(Setting setting) {
+    return setting < SettingCount ? Names[setting] : std::string_view("?");
+}
 
 SettingValues PowerOnSettings() {
     SettingValues values{};

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace wavetrak::sim {
 
@@ -51,6 +52,9 @@ enum Setting : std::size_t {
 inline constexpr std::size_t AllSettingsFieldCount = 23;
 
 using SettingValues = std::array<std::uint16_t, SettingCount>;
+
+// The setting's name, as the frame record calls it where it has one.
+std::string_view SettingName(Setting setting);
 
 // The state after power-on: both channels on at 1 V/div DC, 1 ms/div, edge trigger on CH1.
 SettingValues PowerOnSettings();

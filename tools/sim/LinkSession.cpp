@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <thread>
 
@@ -52,6 +54,7 @@ int LinkSession::WaitMs() const {
 int LinkSession::Run(int stopDescriptor) {
     stopDescriptor_ = stopDescriptor;
     if (!Plug()) return 1;
+    WriteStateFile();
     std::array<std::uint8_t, 4096> buffer{};
     for (;;) {
         std::array<pollfd, 2> waits{pollfd{stopDescriptor, POLLIN, 0},
@@ -76,6 +79,7 @@ void LinkSession::Serve(std::span<const std::uint8_t> bytes) {
     for (const Command& command : reader_.Feed(bytes)) {
         ++commandsSeen_;
         const Bytes reply = instrument_.Answer(command);
+        WriteStateFile();
         if (!options_.silent && !reply.empty() && !Chance(options_.dropRate)) Respond(reply);
         if (options_.usb && options_.unplugAfter > 0 && !unplugDone_ &&
             commandsSeen_ >= options_.unplugAfter) {
@@ -121,6 +125,19 @@ void LinkSession::WritePaced(std::span<const std::uint8_t> bytes) {
         bytes = bytes.subspan(n);
         if (options_.chunkSize > 0 && !bytes.empty()) std::this_thread::sleep_for(ChunkGap);
     }
+}
+
+// Written beside and renamed, so a reader never sees half a file.
+void LinkSession::WriteStateFile() const {
+    if (options_.stateFile.empty()) return;
+    const std::string temporary = options_.stateFile + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        for (std::size_t s = 0; s < SettingCount; ++s) {
+            out << SettingName(static_cast<Setting>(s)) << ' ' << instrument_.Settings()[s] << '\n';
+        }
+    }
+    std::rename(temporary.c_str(), options_.stateFile.c_str());
 }
 
 bool LinkSession::StopRequested() const {

@@ -31,6 +31,7 @@ class LinkSession {
     void WritePaced(std::span<const std::uint8_t> bytes);
     bool Chance(double rate);
     bool StopRequested() const;
+    void WriteStateFile() const;
     int WaitMs() const;
 
     SimOptions options_;

@@ -48,6 +48,9 @@ ParsedOptions ParseSimOptions(std::span<const std::string_view> args) {
             ok = ParseNumber(value, options.unplugAfter);
         } else if (arg == "--return-after") {
             ok = ParseNumber(value, options.returnAfterMs);
+        } else if (arg == "--state-file") {
+            options.stateFile = value;
+            ok = !value.empty();
         } else if (arg == "--seed") {
             ok = ParseNumber(value, options.seed);
         } else {

@@ -20,6 +20,7 @@ struct SimOptions {
     long unplugAfter = 0;       // USB: gone after this many commands (0: never)
     long returnAfterMs = 1000;  // ... and back after this long
     std::uint32_t seed = 1;
+    std::string stateFile;  // rewritten with the settings after every command
 };
 
 // Parses the command line; on an error the text explains it.
@@ -33,6 +34,6 @@ ParsedOptions ParseSimOptions(std::span<const std::string_view> args);
 inline constexpr char SimUsage[] =
     "usage: kx2600-sim [--link PATH] [--usb] [--pace BAUD] [--silent] [--delay MS]\n"
     "                  [--drop RATE] [--garbage] [--chunk BYTES] [--unplug-after N]\n"
-    "                  [--return-after MS] [--seed N]\n";
+    "                  [--return-after MS] [--seed N] [--state-file PATH]\n";
 
 }  // namespace wavetrak::sim

@@ -1,0 +1,97 @@
+#include <QCoreApplication>
+#include <iostream>
+
+#include "CliCommands.h"
+#include "CliLinkSession.h"
+#include "files/DataFile.h"
+#include "scope/Measurements.h"
+
+namespace wavetrak::cli {
+namespace {
+
+constexpr char CaptureUsage[] =
+    "usage: wavetrak-cli capture --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
+    "                            -o OUT.DSO [--picture OUT.BMP]\n";
+constexpr int StepLimitMs = 60000;
+
+struct CaptureArguments {
+    LinkArguments link;
+    std::string output;
+    std::string picture;
+};
+
+bool Parse(Arguments args, CaptureArguments& parsed) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string error;
+        if (TakeLinkOption(args, i, parsed.link, error)) {
+            if (!error.empty()) {
+                std::cerr << "wavetrak-cli capture: " << error << '\n';
+                return false;
+            }
+            continue;
+        }
+        if ((args[i] == "-o" || args[i] == "--picture") && i + 1 < args.size()) {
+            (args[i] == "-o" ? parsed.output : parsed.picture) = args[i + 1];
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return !parsed.output.empty();
+}
+
+bool CapturePicture(CliLinkSession& session, CliShell& shell, bool usb) {
+    if (usb) return session.CaptureUsbPicture(StepLimitMs) == UsbPictureStatus::Received;
+    shell.captureWaiting = true;
+    session.Link().RequestSerialPicture();
+    session.RunUntil([&] { return shell.pictureShown || !shell.captureWaiting; }, StepLimitMs);
+    return shell.pictureShown;
+}
+
+void PrintMeasurements(TScopeFrame& frame) {
+    const ParameterLabels labels =
+        MeasureFrame(frame, frame.Ch1VoltDiv, frame.Ch2VoltDiv, frame.TimeBase);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        std::cout << ParameterLabelName(i) << ' ' << labels[i] << '\n';
+    }
+}
+
+}  // namespace
+
+// Runs the setup sequence against the instrument and saves what it reports.
+int RunCapture(Arguments args) {
+    CaptureArguments parsed;
+    if (!Parse(args, parsed)) {
+        std::cerr << CaptureUsage;
+        return 2;
+    }
+    int argc = 1;
+    char name[] = "wavetrak-cli";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+
+    CliShell shell(std::cerr);
+    shell.SetPicturePath(parsed.picture);
+    CliLinkSession session(parsed.link, shell);
+    if (!session.Open()) return 1;
+    InstrumentLink& link = session.Link();
+    link.StartSetupPara(0);
+    if (!session.RunUntil([&] { return link.SetupIdle(); }, StepLimitMs)) return 1;
+    // A sequence that timed out has shown "Receive time out." and passed no frame on.
+    if (!shell.frame) return 1;
+    TScopeFrame frame = *shell.frame;
+    if (!parsed.picture.empty() && !CapturePicture(session, shell, parsed.link.usb)) {
+        std::cerr << "No screen picture was received.\n";
+        return 1;
+    }
+    // Measured as a scope window would, so the file is the one its Save would write.
+    PrintMeasurements(frame);
+    const FileStatus status = WriteDataFile(parsed.output, frame);
+    if (!status.ok()) {
+        std::cerr << status.error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace wavetrak::cli

@@ -1,0 +1,36 @@
+#include "CliShell.h"
+
+#include <ostream>
+#include <string>
+
+#include "files/FileIo.h"
+
+namespace wavetrak::cli {
+
+void CliShell::ShowError(std::string_view text) {
+    errors_ << text << std::endl;
+}
+
+void CliShell::ShowInformation(std::string_view text) {
+    errors_ << text << std::endl;
+}
+
+bool CliShell::ShowReceivedPicture() {
+    pictureShown = true;
+    captureWaiting = false;
+    return true;
+}
+
+bool CliShell::WritePicture(std::span<const std::uint8_t> bytes) {
+    if (picturePath_.empty()) return true;
+    const FileStatus status = WriteWholeFile(
+        picturePath_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!status.ok()) {
+        ShowError(status.error);
+        return false;
+    }
+    pictureWritten = true;
+    return true;
+}
+
+}  // namespace wavetrak::cli

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "link/CaptureView.h"
+#include "link/FrameTarget.h"
+#include "link/PictureFile.h"
+#include "link/ShellControls.h"
+#include "link/StatusPanel.h"
+#include "link/UserMessages.h"
+
+namespace wavetrak::cli {
+
+// The windowless shell around the link: message boxes become lines on the error stream,
+// the scope window is a slot that keeps the last frame, the picture goes to a file.
+class CliShell : public UserMessages,
+                 public StatusPanel,
+                 public ShellControls,
+                 public FrameTarget,
+                 public CaptureView,
+                 public PictureFile {
+  public:
+    explicit CliShell(std::ostream& errors) : errors_(errors) {}
+
+    void SetPicturePath(std::filesystem::path path) { picturePath_ = std::move(path); }
+
+    // What happened so far.
+    bool setupRunning = false;
+    bool captureWaiting = false;
+    bool pictureShown = false;
+    bool pictureWritten = false;
+    std::optional<TScopeFrame> frame;
+    long framesLoaded = 0;
+    std::string frameRate;
+
+    void ShowError(std::string_view text) override;
+    void ShowInformation(std::string_view text) override;
+
+    void SetTxStr(std::string_view) override {}
+    void SetTxTotal(std::string_view) override {}
+    void SetRxTotal(std::string_view) override {}
+    void SetFrameRate(std::string_view text) override { frameRate = text; }
+
+    void SetControlsEnabled(bool) override {}
+    void SetupStarted(int) override { setupRunning = true; }
+    void SetupFinished(int) override { setupRunning = false; }
+
+    void LoadFrame(const TScopeFrame& loaded) override {
+        frame = loaded;
+        ++framesLoaded;
+    }
+
+    bool ShowReceivedPicture() override;
+    bool IsTargetCaptureDisabled() const override { return captureWaiting; }
+    void EnableTargetCapture() override { captureWaiting = false; }
+
+    bool WritePicture(std::span<const std::uint8_t> bytes) override;
+
+  private:
+    std::ostream& errors_;
+    std::filesystem::path picturePath_;
+};
+
+}  // namespace wavetrak::cli

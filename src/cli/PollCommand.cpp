@@ -1,0 +1,108 @@
+#include <QCoreApplication>
+#include <QTimer>
+#include <charconv>
+#include <iostream>
+
+#include "CliCommands.h"
+#include "CliLinkSession.h"
+
+namespace wavetrak::cli {
+namespace {
+
+constexpr char PollUsage[] =
+    "usage: wavetrak-cli poll --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
+    "                         [--frames N] [--seconds S]\n";
+constexpr int SuperviseMs = 20;
+
+struct PollArguments {
+    LinkArguments link;
+    long frames = 20;
+    long seconds = 30;
+};
+
+bool Parse(Arguments args, PollArguments& parsed) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string error;
+        if (TakeLinkOption(args, i, parsed.link, error)) {
+            if (!error.empty()) {
+                std::cerr << "wavetrak-cli poll: " << error << '\n';
+                return false;
+            }
+            continue;
+        }
+        if ((args[i] == "--frames" || args[i] == "--seconds") && i + 1 < args.size()) {
+            long& target = args[i] == "--frames" ? parsed.frames : parsed.seconds;
+            const std::string_view value = args[++i];
+            const auto [end, e] =
+                std::from_chars(value.data(), value.data() + value.size(), target);
+            if (e != std::errc() || end != value.data() + value.size() || target <= 0) return false;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+// What the user of a scope window does: "Setup Para.", then RUN; and both again after
+// the USB device has come back (its loss stopped the polling).
+class PollSupervisor {
+  public:
+    PollSupervisor(CliLinkSession& session) : session_(session) {}
+
+    void Step() {
+        InstrumentLink& link = session_.Link();
+        if (session_.UsbReturns() > returnsSeen_) {
+            returnsSeen_ = session_.UsbReturns();
+            setupWanted_ = true;
+        }
+        if (setupWanted_ && link.SetupIdle() && !link.IsPolling()) {
+            setupWanted_ = false;
+            setupRunning_ = link.StartSetupPara(0);
+            return;
+        }
+        if (setupRunning_ && link.SetupIdle()) {
+            setupRunning_ = false;
+            link.StartPolling();
+        }
+    }
+
+  private:
+    CliLinkSession& session_;
+    int returnsSeen_ = 0;
+    bool setupWanted_ = true;
+    bool setupRunning_ = false;
+};
+
+}  // namespace
+
+// Real-time polling, as a running scope window does it, until enough frames are in.
+int RunPoll(Arguments args) {
+    PollArguments parsed;
+    if (!Parse(args, parsed)) {
+        std::cerr << PollUsage;
+        return 2;
+    }
+    int argc = 1;
+    char name[] = "wavetrak-cli";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+
+    CliShell shell(std::cerr);
+    CliLinkSession session(parsed.link, shell);
+    if (!session.Open()) return 1;
+    PollSupervisor supervisor(session);
+    QTimer supervise;
+    QObject::connect(&supervise, &QTimer::timeout, [&] { supervisor.Step(); });
+    supervise.start(SuperviseMs);
+    const bool enough = session.RunUntil([&] { return shell.framesLoaded >= parsed.frames; },
+                                         static_cast<int>(parsed.seconds * 1000));
+    session.Link().StopPolling();
+    std::cout << "frames " << shell.framesLoaded << '\n';
+    if (!shell.frameRate.empty()) std::cout << shell.frameRate << '\n';
+    if (parsed.link.usb) {
+        std::cout << "usb lost " << session.UsbLosses() << " back " << session.UsbReturns() << '\n';
+    }
+    return enough ? 0 : 1;
+}
+
+}  // namespace wavetrak::cli

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# End-to-end cases: wavetrak-cli against kx2600-sim over a real pseudo-terminal.
+# usage: e2e.sh CASE SIM CLI
+# Every case starts its own simulator in a fresh folder and stops it on the way out.
+set -u
+CASE=$1
+SIM=$2
+CLI=$3
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/wavetrak-e2e.XXXXXX")
+# A name of its own: the serial port's lock file is named after it.
+PORT="$WORK/kx-$(basename "$WORK")"
+SIM_PID=
+export XDG_CONFIG_HOME="$WORK/config"
+
+cleanup() {
+    if [ -n "$SIM_PID" ]; then kill "$SIM_PID" 2>/dev/null; wait "$SIM_PID" 2>/dev/null; fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    for f in "$WORK"/*.log; do [ -f "$f" ] && { echo "--- $f"; cat "$f"; }; done
+    exit 1
+}
+
+start_sim() {
+    "$SIM" --link "$PORT" --state-file "$WORK/state" "$@" >"$WORK/sim.log" 2>&1 &
+    SIM_PID=$!
+    for _ in $(seq 100); do
+        [ -L "$PORT" ] && [ -f "$WORK/state" ] && return 0
+        sleep 0.05
+    done
+    fail "the simulator did not come up"
+}
+
+cli() {
+    timeout 60 "$CLI" "$@"
+}
+
+# Every setting the simulator holds that the frame also has must read the same.
+expect_settings_match() {
+    cli info "$1" >"$WORK/info.log" || fail "info"
+    local name value got checked=0
+    while read -r name value; do
+        got=$(awk -v n="$name" '$1 == n { print $2 }' "$WORK/info.log")
+        [ -z "$got" ] && continue
+        [ "$got" = "$value" ] || fail "$name: frame $got, simulator $value"
+        checked=$((checked + 1))
+    done <"$WORK/state"
+    [ "$checked" -ge 25 ] || fail "only $checked settings compared"
+}
+
+expect_line() {
+    grep -Eq "$2" "$1" || fail "no line matching '$2' in $1"
+}
+
+case "$CASE" in
+capture_serial)
+    start_sim --pace 38400
+    cli send --port "$PORT" --baud 38400 33 15 >"$WORK/send.log" || fail "send"
+    expect_line "$WORK/send.log" '^TimeBase 15  0\.2 ms$'
+    cli send --port "$PORT" 6 7 >/dev/null || fail "send"
+    cli send --port "$PORT" 26 9 >/dev/null || fail "send"
+    cli send --port "$PORT" 71 255 >/dev/null || fail "send"
+    cli capture --port "$PORT" --baud 38400 -o "$WORK/frame.DSO" --picture "$WORK/screen.BMP" \
+        >"$WORK/capture.log" 2>&1 || fail "capture"
+    [ "$(stat -c %s "$WORK/frame.DSO")" = 18120 ] || fail "frame size"
+    [ "$(stat -c %s "$WORK/screen.BMP")" = 9662 ] || fail "picture size"
+    [ "$(head -c 2 "$WORK/screen.BMP")" = BM ] || fail "picture header"
+    expect_settings_match "$WORK/frame.DSO"
+    # CH1: 3 V peak to peak, 2.5 divisions a period; CH2: 0..2 V, 2 divisions.
+    expect_line "$WORK/capture.log" '^CPPCH1 3\.0V$'
+    expect_line "$WORK/capture.log" '^CPERIODCH1 0\.50ms$'
+    expect_line "$WORK/capture.log" '^CFREQCH1 2\.00KHz$'
+    expect_line "$WORK/capture.log" '^CPPCH2 2\.0V$'
+    expect_line "$WORK/capture.log" '^CPERIODCH2 0\.40ms$'
+    ;;
+capture_faults)
+    # Junk between replies, replies cut into small writes and a late answer.
+    start_sim --garbage --chunk 50 --delay 30 --seed 5
+    cli send --port "$PORT" 4 1 >"$WORK/send.log" || fail "send"
+    expect_line "$WORK/send.log" '^Ch1Off 1$'
+    cli capture --port "$PORT" -o "$WORK/frame.DSO" >"$WORK/capture.log" 2>&1 || fail "capture"
+    expect_settings_match "$WORK/frame.DSO"
+    expect_line "$WORK/capture.log" '^CFREQCH2 500\.00Hz$'
+    ;;
+silent)
+    start_sim --silent
+    cli capture --port "$PORT" -o "$WORK/frame.DSO" >"$WORK/capture.log" 2>&1 && fail "capture succeeded"
+    expect_line "$WORK/capture.log" '^Receive time out\.$'
+    [ -e "$WORK/frame.DSO" ] && fail "a frame was written"
+    cli send --port "$PORT" 41 >"$WORK/send.log" 2>&1 && fail "send succeeded"
+    expect_line "$WORK/send.log" '^Receive time out\.$'
+    ;;
+usb_capture)
+    start_sim --usb
+    cli capture --usb --port "$PORT" -o "$WORK/frame.DSO" --picture "$WORK/screen.BMP" \
+        >"$WORK/capture.log" 2>&1 || fail "capture"
+    [ "$(stat -c %s "$WORK/screen.BMP")" = 9662 ] || fail "picture size"
+    expect_settings_match "$WORK/frame.DSO"
+    expect_line "$WORK/info.log" '^LinkFlag +1  USB$'
+    ;;
+usb_unplug)
+    start_sim --usb --unplug-after 20 --return-after 700
+    cli poll --usb --port "$PORT" --frames 60 --seconds 30 >"$WORK/poll.log" 2>&1 || fail "poll"
+    expect_line "$WORK/poll.log" '^USB device is disable\.$'
+    expect_line "$WORK/poll.log" '^USB device is enabled\.$'
+    expect_line "$WORK/poll.log" '^usb lost 1 back 1$'
+    [ "$(grep -c 'USB device is disable' "$WORK/poll.log")" = 1 ] || fail "loss shown more than once"
+    ;;
+*)
+    echo "unknown case $CASE"
+    exit 2
+    ;;
+esac
+echo "PASS: $CASE"
