@@ -22,7 +22,9 @@ void InstrumentLink::Timer1Timer() {
     // a time-out that did not happen.
     if (timeoutCount_ < std::numeric_limits<std::uint8_t>::max()) ++timeoutCount_;
     const std::uint8_t limit = IsPolling() ? PollingTimeoutLimit : TimeoutLimit;
-    if (timeoutCount_ == limit && !receiveTimedOut_) DeclareTimeout();
+    // At or past the limit: expiries counted while a time-out was already declared must
+    // not hide the next one once a stray byte has cleared it.
+    if (timeoutCount_ >= limit && !receiveTimedOut_) DeclareTimeout();
     // An expiry that declares nothing releases the waiter as if the reply had come.
     if (!receiveTimedOut_) replyReceived_ = true;
     AdvanceSetup();
