@@ -132,6 +132,7 @@ class InstrumentLink {
     void WaitForFirstPictureByte();
     void ReadPictureBytes();
     void SavePicture();
+    void RestartReplyTimeout();
     void FinishUsbPicture();
 
     LinkPorts ports_;

@@ -54,7 +54,9 @@ void InstrumentLink::WaitForFirstPictureByte() {
         FinishUsbPicture();
         return;
     }
-    if (queued > 0) usbPhase_ = UsbPicturePhase::Reading;
+    if (queued == 0) return;
+    usbPhase_ = UsbPicturePhase::Reading;
+    RestartReplyTimeout();
 }
 
 void InstrumentLink::ReadPictureBytes() {
@@ -72,8 +74,12 @@ void InstrumentLink::ReadPictureBytes() {
         FinishUsbPicture();
         return;
     }
-    // Bytes are flowing: the time-out measures the silence since the last read, as it
-    // does for chunks on the serial link, so a long transfer is not taken for a loss.
+    RestartReplyTimeout();
+}
+
+// Bytes are flowing: the time-out measures the silence since the last bytes, as it does
+// for chunks on the serial link, so a long transfer is not taken for a loss.
+void InstrumentLink::RestartReplyTimeout() {
     ports_.timer1.Stop();
     ports_.timer1.Start();
 }
