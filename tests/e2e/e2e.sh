@@ -62,13 +62,16 @@ capture_serial)
     expect_line "$WORK/send.log" '^TimeBase 15  0\.2 ms$'
     cli send --port "$PORT" 6 7 >/dev/null || fail "send"
     cli send --port "$PORT" 26 9 >/dev/null || fail "send"
-    cli send --port "$PORT" 71 255 >/dev/null || fail "send"
+    # Waveform memory 0 recalled on CH1: the sequence then asks for the recalled trace.
+    cli send --port "$PORT" 72 0 >/dev/null || fail "send"
+    cli send --port "$PORT" 71 0 >/dev/null || fail "send"
     cli capture --port "$PORT" --baud 38400 -o "$WORK/frame.DSO" --picture "$WORK/screen.BMP" \
         >"$WORK/capture.log" 2>&1 || fail "capture"
     [ "$(stat -c %s "$WORK/frame.DSO")" = 18120 ] || fail "frame size"
     [ "$(stat -c %s "$WORK/screen.BMP")" = 9662 ] || fail "picture size"
     [ "$(head -c 2 "$WORK/screen.BMP")" = BM ] || fail "picture header"
     expect_settings_match "$WORK/frame.DSO"
+    expect_line "$WORK/info.log" '^RecallShown +1'
     # CH1: 3 V peak to peak, 2.5 divisions a period; CH2: 0..2 V, 2 divisions.
     expect_line "$WORK/capture.log" '^CPPCH1 3\.0V$'
     expect_line "$WORK/capture.log" '^CPERIODCH1 0\.50ms$'

@@ -25,6 +25,7 @@ ParsedOptions ParseSimOptions(std::span<const std::string_view> args) {
             options.silent = true;
             continue;
         }
+        if (arg == "--help" || arg == "-h") return {std::nullopt, {}};
         if (arg == "--garbage") {
             options.garbage = true;
             continue;

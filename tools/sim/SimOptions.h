@@ -32,8 +32,19 @@ struct ParsedOptions {
 ParsedOptions ParseSimOptions(std::span<const std::string_view> args);
 
 inline constexpr char SimUsage[] =
-    "usage: kx2600-sim [--link PATH] [--usb] [--pace BAUD] [--silent] [--delay MS]\n"
-    "                  [--drop RATE] [--garbage] [--chunk BYTES] [--unplug-after N]\n"
-    "                  [--return-after MS] [--seed N] [--state-file PATH]\n";
+    "usage: kx2600-sim [options]\n"
+    "  Prints the path of its pseudo-terminal and answers there like a KX2600.\n"
+    "  --link PATH         also reachable at PATH (a symbolic link, removed at exit)\n"
+    "  --usb               the USB converter: the screen picture comes as raw bytes\n"
+    "  --pace BAUD         send no faster than BAUD bit/s (10 bits a byte)\n"
+    "  --silent            never answer\n"
+    "  --delay MS          wait before each answer\n"
+    "  --drop RATE         leave this share (0..1) of the commands unanswered\n"
+    "  --garbage           send junk bytes before each answer\n"
+    "  --chunk BYTES       write each answer in pieces of this size\n"
+    "  --unplug-after N    (--usb) pull the cable after N commands ...\n"
+    "  --return-after MS   ... and plug it back in after MS (default 1000)\n"
+    "  --seed N            seed of the random faults\n"
+    "  --state-file PATH   rewrite PATH with the settings after every command\n";
 
 }  // namespace wavetrak::sim

@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     using namespace wavetrak::sim;
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const ParsedOptions parsed = ParseSimOptions(args);
+    if (!parsed.options && parsed.error.empty()) {
+        std::cout << SimUsage;
+        return 0;
+    }
     if (!parsed.options) {
         std::cerr << "kx2600-sim: " << parsed.error << '\n' << SimUsage;
         return 2;

@@ -39,6 +39,8 @@ bool SerialLink::OpenSerialPort(const GlobalSettings& settings) {
     }
     // A terminal without modem lines refuses this; the port works all the same.
     port_.setDataTerminalReady(false);
+    // Bytes that waited in the port before it was opened answer nothing of ours.
+    port_.clear(QSerialPort::AllDirections);
     port_.clearError();
     return true;
 }
