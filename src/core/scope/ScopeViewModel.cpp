@@ -56,9 +56,9 @@ void ScopeViewModel::FormCreate(const CalendarDate& today) {
 }
 
 ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
-    // Copied first: the source may be a buffer the caller reuses, or this very frame.
-    const TScopeFrame copy = source;
-    frame_ = copy;
+    // Copied first: the source may be a buffer the caller reuses, or this very frame
+    // (a plain record, so assigning it to itself is harmless).
+    frame_ = source;
     FillSelectors();
     FillSettingsReadouts(readouts_, frame_, ch1VoltItems_, ch2VoltItems_, timeItems_);
     if (std::optional<std::string> level = TakeTriggerLevelReadout(frame_)) {
