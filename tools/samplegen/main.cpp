@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     frame.TrigSource = 0;
     frame.TrigLevel = 175;
     frame.MathShown = 1;
+    frame.DisplayType = 1;  // vectors
     constexpr double pointsPerPeriod = 50.0;  // one period a division
     for (std::size_t i = 0; i < TracePoints; ++i) {
         const double phase = 2 * std::numbers::pi * static_cast<double>(i) / pointsPerPeriod;
