@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <memory>
 
 #include "D2xxBackendChoice.h"
 
@@ -11,64 +12,33 @@ namespace {
 
 constexpr int LoopWakeMs = 50;
 
-std::unique_ptr<D2XXUnit> MakeUsbUnit(const LinkArguments& arguments,
-                                      const GlobalSettings& settings, UserMessages& messages) {
-    if (!arguments.usb) return nullptr;
-    return std::make_unique<D2XXUnit>(ChooseD2xxBackend(settings), messages);
-}
-
 }  // namespace
 
 CliLinkSession::CliLinkSession(const LinkArguments& arguments, CliShell& shell)
     : arguments_(arguments),
       settings_(SettingsForLink(arguments)),
       shell_(shell),
-      serial_(shell),
-      usb_(MakeUsbUnit(arguments, settings_, shell)),
-      poll_(usb_ ? std::make_unique<UsbPoll>(*usb_, shell, static_cast<UsbPollClient&>(*this))
-                 : nullptr),
-      output_(serial_, usb_.get()),
-      link_(LinkPorts{output_, timer1_, timer4_, shell, shell, shell, shell, shell, shell,
-                      usb_ ? static_cast<UsbDevice&>(*usb_) : noUsb_}) {
-    timer1_.SetHandler([this] { link_.Timer1Timer(); });
-    timer4_.SetHandler([this] { link_.Timer4Timer(); });
-    serial_.SetReceiver([this](std::span<const std::uint8_t> bytes) { Receive(bytes); });
+      transports_({shell, shell, shell, shell, shell, shell}, ChooseD2xxBackend(settings_)) {
+    QObject::connect(&transports_, &LinkTransports::usbDeviceLost, [this] { ++usbLosses_; });
+    QObject::connect(&transports_, &LinkTransports::usbDeviceBack, [this] { ++usbReturns_; });
 }
 
 CliLinkSession::~CliLinkSession() {
-    if (poll_) poll_->Stop();
-    if (usb_ && poll_ && poll_->UsbDeviceOpen()) usb_->UsbCloseDevice();
+    if (usbOpen_) transports_.CloseUsbDevice();
 }
 
 bool CliLinkSession::Open() {
     if (!arguments_.usb) {
-        link_.SetUsbSelected(false);
-        return serial_.OpenSerialPort(settings_);
+        transports_.SelectSerial();
+        return transports_.OpenSerialPort(settings_);
     }
-    if (!poll_->OpenAtStart()) {
+    usbOpen_ = transports_.OpenUsbDevice();
+    if (!usbOpen_) {
         shell_.ShowInformation("USB is not available.");
         return false;
     }
-    link_.SetUsbDeviceOpen(true);
-    link_.SetUsbSelected(true);
-    poll_->Start();
+    transports_.SelectUsb();
     return true;
-}
-
-void CliLinkSession::Receive(std::span<const std::uint8_t> bytes) {
-    if (tap_) tap_(bytes);
-    link_.COMMReceiveData(bytes);
-}
-
-void CliLinkSession::UsbDeviceLost() {
-    ++usbLosses_;
-    link_.SetUsbDeviceOpen(false);
-    link_.StopPolling();
-}
-
-void CliLinkSession::UsbDeviceBack() {
-    ++usbReturns_;
-    link_.SetUsbDeviceOpen(true);
 }
 
 bool CliLinkSession::RunUntil(const std::function<bool()>& done, int limitMs) {
@@ -85,18 +55,11 @@ bool CliLinkSession::RunUntil(const std::function<bool()>& done, int limitMs) {
 }
 
 UsbPictureStatus CliLinkSession::CaptureUsbPicture(int limitMs) {
-    poll_->Stop();
-    link_.StartUsbPicture();
-    UsbPictureStatus status = UsbPictureStatus::Waiting;
-    // One step a pass of the loop, so the time-out timer is served between reads.
-    QTimer stepper;
-    QObject::connect(&stepper, &QTimer::timeout, [&] {
-        if (status == UsbPictureStatus::Waiting) status = link_.StepUsbPicture();
-    });
-    stepper.start(1);
-    RunUntil([&] { return status != UsbPictureStatus::Waiting; }, limitMs);
-    poll_->Start();
-    return status;
+    // Shared, as the transfer may still end after the limit has passed.
+    auto status = std::make_shared<UsbPictureStatus>(UsbPictureStatus::Waiting);
+    transports_.CaptureUsbPicture([status](UsbPictureStatus outcome) { *status = outcome; });
+    RunUntil([&] { return *status != UsbPictureStatus::Waiting; }, limitMs);
+    return *status;
 }
 
 }  // namespace wavetrak::cli

@@ -1,0 +1,72 @@
+#include "LinkTransports.h"
+
+namespace wavetrak {
+
+LinkTransports::LinkTransports(ShellPorts ports, std::unique_ptr<D2xxBackend> usbBackend,
+                               QObject* parent)
+    : QObject(parent),
+      serial_(ports.messages),
+      usb_(std::move(usbBackend), ports.messages),
+      poll_(usb_, ports.messages, static_cast<UsbPollClient&>(*this)),
+      output_(serial_, &usb_),
+      link_(LinkPorts{output_, timer1_, timer4_, ports.messages, ports.status, ports.controls,
+                      ports.frames, ports.capture, ports.pictureFile, usb_}) {
+    timer1_.SetHandler([this] { link_.Timer1Timer(); });
+    timer4_.SetHandler([this] { link_.Timer4Timer(); });
+    serial_.SetReceiver([this](std::span<const std::uint8_t> bytes) { Receive(bytes); });
+    connect(&pictureStepper_, &QTimer::timeout, this, &LinkTransports::StepPicture);
+}
+
+LinkTransports::~LinkTransports() {
+    poll_.Stop();
+}
+
+bool LinkTransports::OpenUsbDevice() {
+    const bool open = poll_.OpenAtStart();
+    link_.SetUsbDeviceOpen(open);
+    return open;
+}
+
+void LinkTransports::SelectUsb() {
+    poll_.Start();
+    link_.SetUsbSelected(true);
+}
+
+void LinkTransports::SelectSerial() {
+    poll_.Stop();
+    link_.SetUsbSelected(false);
+}
+
+void LinkTransports::Receive(std::span<const std::uint8_t> bytes) {
+    if (tap_) tap_(bytes);
+    link_.COMMReceiveData(bytes);
+}
+
+void LinkTransports::UsbDeviceLost() {
+    link_.SetUsbDeviceOpen(false);
+    link_.StopPolling();
+    emit usbDeviceLost();
+}
+
+void LinkTransports::UsbDeviceBack() {
+    link_.SetUsbDeviceOpen(true);
+    emit usbDeviceBack();
+}
+
+void LinkTransports::CaptureUsbPicture(std::function<void(UsbPictureStatus)> done) {
+    pictureDone_ = std::move(done);
+    poll_.Stop();
+    link_.StartUsbPicture();
+    // One step a pass of the event loop, so the time-out timer is served between reads.
+    pictureStepper_.start(1);
+}
+
+void LinkTransports::StepPicture() {
+    const UsbPictureStatus status = link_.StepUsbPicture();
+    if (status == UsbPictureStatus::Waiting) return;
+    pictureStepper_.stop();
+    poll_.Start();
+    if (pictureDone_) pictureDone_(status);
+}
+
+}  // namespace wavetrak

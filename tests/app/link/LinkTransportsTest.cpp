@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "FakeD2xxBackend.h"
+#include "LinkTransports.h"
+#include "RecordingMessages.h"
+#include "TestPty.h"
+
+namespace wavetrak {
+namespace {
+
+struct QuietShell : StatusPanel, ShellControls, FrameTarget, CaptureView, PictureFile {
+    void SetTxStr(std::string_view) override {}
+    void SetTxTotal(std::string_view) override {}
+    void SetRxTotal(std::string_view) override {}
+    void SetFrameRate(std::string_view) override {}
+    void SetControlsEnabled(bool) override {}
+    void SetupStarted(int) override {}
+    void SetupFinished(int) override {}
+    void LoadFrame(const TScopeFrame&) override {}
+    bool ShowReceivedPicture() override { return true; }
+    bool IsTargetCaptureDisabled() const override { return false; }
+    void EnableTargetCapture() override {}
+    bool WritePicture(std::span<const std::uint8_t>) override { return true; }
+};
+
+struct TransportsFixture : testing::Test {
+    FakeD2xxBackend::State device;
+    RecordingMessages messages;
+    QuietShell shell;
+    LinkTransports transports{{messages, shell, shell, shell, shell, shell},
+                              std::make_unique<FakeD2xxBackend>(device)};
+};
+
+TEST_F(TransportsFixture, CommandsTakeTheSelectedLinkAndRepliesReachTheLink) {
+    ASSERT_TRUE(transports.OpenUsbDevice());
+    transports.SelectUsb();
+    EXPECT_EQ(transports.Link().ReceiveFrame().LinkFlag, 1);
+    transports.Link().SendValueCommand(1, 4);
+    EXPECT_EQ(device.written,
+              "\x02"
+              "0004000400010009\x03");
+    const std::string reply =
+        "\x02"
+        "0003000400010008\x03";
+    device.incoming.assign(reply.begin(), reply.end());
+    ASSERT_TRUE(WaitFor([&] { return transports.Link().ReplyReceived(); }));
+    EXPECT_EQ(transports.Link().ReceiveFrame().Ch1Off, 1);
+
+    // The serial link selected: the poll stops and commands go to the (closed) port.
+    transports.SelectSerial();
+    transports.Link().SendValueCommand(0, 4);
+    EXPECT_EQ(device.written.size(), 18u);
+}
+
+TEST_F(TransportsFixture, ALostDeviceStopsPollingAndCommandsFallBackToTheSerialPort) {
+    TestPty pty;
+    GlobalSettings settings;
+    settings.ComDevicePaths[0] = pty.SlavePath();
+    ASSERT_TRUE(transports.OpenSerialPort(settings));
+    ASSERT_TRUE(transports.OpenUsbDevice());
+    transports.SelectUsb();
+    transports.Link().StartPolling();
+    int lost = 0;
+    QObject::connect(&transports, &LinkTransports::usbDeviceLost, [&] { ++lost; });
+    device.present = false;
+    ASSERT_TRUE(WaitFor([&] { return lost == 1; }));
+    EXPECT_FALSE(transports.Link().IsPolling());
+    EXPECT_FALSE(transports.Link().UsbDeviceOpen());
+    transports.Link().SendPlainCommand(41);
+    EXPECT_EQ(pty.Receive(14),
+              "\x02"
+              "004100000041\x03");
+}
+
+}  // namespace
+}  // namespace wavetrak
