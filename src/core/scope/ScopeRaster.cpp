@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace wavetrak {
 namespace {
@@ -40,27 +41,13 @@ StepRange StepsInside(std::int64_t start, std::int64_t step, std::int64_t count,
 
 ScopeRaster::ScopeRaster() : pixels_(static_cast<std::size_t>(Width) * Height * 3, 0) {}
 
-ColorRef ScopeRaster::Pixel(std::int64_t x, std::int64_t y) const {
-    if (x < 0 || x >= Width || y < 0 || y >= Height) return BlackColor;
-    const std::size_t at = (static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)) * 3;
-    return ColorRef{pixels_[at]} | ColorRef{pixels_[at + 1]} << 8 | ColorRef{pixels_[at + 2]} << 16;
-}
-
-void ScopeRaster::SetPixel(std::int64_t x, std::int64_t y, ColorRef color) {
-    if (x < 0 || x >= Width || y < 0 || y >= Height) return;
-    const std::size_t at = (static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)) * 3;
-    pixels_[at] = static_cast<std::uint8_t>(color & 0xFF);
-    pixels_[at + 1] = static_cast<std::uint8_t>((color >> 8) & 0xFF);
-    pixels_[at + 2] = static_cast<std::uint8_t>((color >> 16) & 0xFF);
-}
-
 void ScopeRaster::MoveTo(std::int64_t x, std::int64_t y) {
     pen_ = {Limit(x, CoordinateLimit), Limit(y, CoordinateLimit)};
 }
 
-// Bresenham along the major axis, with the minor offset of step t in closed form
-// (t * minor / major rounded, halves away from the start), so only the steps that fall
-// inside the picture are visited however long the line is.
+// Bresenham along the major axis: the minor offset of step t is t * minor / major
+// rounded, halves away from the start. Only the steps that fall inside the picture are
+// visited, however long the line is.
 void ScopeRaster::LineTo(std::int64_t x, std::int64_t y, ColorRef pen) {
     const RasterPoint from = pen_;
     MoveTo(x, y);
@@ -78,15 +65,25 @@ void ScopeRaster::LineTo(std::int64_t x, std::int64_t y, ColorRef pen) {
     const std::int64_t majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
     const std::int64_t minorStep = (xMajor ? dy : dx) >= 0 ? 1 : -1;
     const StepRange steps = StepsInside(majorStart, majorStep, major, xMajor ? Width : Height);
+    if (steps.first > steps.last) return;
+    // Offset of step t is (2 t minor + major) div (2 major): found once for the first
+    // visible step, then carried along as quotient and remainder.
+    const std::int64_t denominator = 2 * major;
+    const __int128 first = static_cast<__int128>(2) * steps.first * minor + major;
+    auto offset = static_cast<std::int64_t>(first / denominator);
+    auto remainder = static_cast<std::int64_t>(first % denominator);
     for (std::int64_t t = steps.first; t <= steps.last; ++t) {
-        const __int128 twice = static_cast<__int128>(2) * t * minor + major;
-        const auto offset = static_cast<std::int64_t>(twice / (2 * static_cast<__int128>(major)));
         const std::int64_t a = majorStart + majorStep * t;
         const std::int64_t b = minorStart + minorStep * offset;
         if (xMajor) {
             SetPixel(a, b, pen);
         } else {
             SetPixel(b, a, pen);
+        }
+        remainder += 2 * minor;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++offset;
         }
     }
 }
@@ -97,8 +94,21 @@ void ScopeRaster::FillRect(std::int64_t left, std::int64_t top, std::int64_t rig
     const std::int64_t x1 = std::min<std::int64_t>(right, Width);
     const std::int64_t y0 = std::max<std::int64_t>(top, 0);
     const std::int64_t y1 = std::min<std::int64_t>(bottom, Height);
+    if (x0 >= x1 || y0 >= y1) return;
+    // The graticule clears the whole picture on every render: fill rows as byte runs.
+    const std::array<std::uint8_t, 3> rgb{static_cast<std::uint8_t>(color & 0xFF),
+                                          static_cast<std::uint8_t>((color >> 8) & 0xFF),
+                                          static_cast<std::uint8_t>((color >> 16) & 0xFF)};
+    const auto rowBytes = static_cast<std::size_t>(x1 - x0) * 3;
     for (std::int64_t y = y0; y < y1; ++y) {
-        for (std::int64_t x = x0; x < x1; ++x) SetPixel(x, y, color);
+        std::uint8_t* row =
+            pixels_.data() +
+            (static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x0)) * 3;
+        if (rgb[0] == rgb[1] && rgb[1] == rgb[2]) {
+            std::memset(row, rgb[0], rowBytes);
+            continue;
+        }
+        for (std::size_t at = 0; at < rowBytes; at += 3) std::memcpy(row + at, rgb.data(), 3);
     }
 }
 

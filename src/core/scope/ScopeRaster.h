@@ -33,8 +33,19 @@ class ScopeRaster {
     ScopeRaster();
 
     // Black for a point outside the picture.
-    ColorRef Pixel(std::int64_t x, std::int64_t y) const;
-    void SetPixel(std::int64_t x, std::int64_t y, ColorRef color);
+    ColorRef Pixel(std::int64_t x, std::int64_t y) const {
+        if (!Inside(x, y)) return BlackColor;
+        const std::uint8_t* at = pixels_.data() + Offset(x, y);
+        return ColorRef{at[0]} | ColorRef{at[1]} << 8 | ColorRef{at[2]} << 16;
+    }
+    // Inline: every line and trace comes through here, pixel by pixel.
+    void SetPixel(std::int64_t x, std::int64_t y, ColorRef color) {
+        if (!Inside(x, y)) return;
+        std::uint8_t* at = pixels_.data() + Offset(x, y);
+        at[0] = static_cast<std::uint8_t>(color & 0xFF);
+        at[1] = static_cast<std::uint8_t>((color >> 8) & 0xFF);
+        at[2] = static_cast<std::uint8_t>((color >> 16) & 0xFF);
+    }
 
     // The pen position of MoveTo / LineTo. A line covers its first point and stops one
     // pixel short of its end, which becomes the new pen position.
@@ -58,6 +69,13 @@ class ScopeRaster {
     bool operator==(const ScopeRaster& other) const { return pixels_ == other.pixels_; }
 
   private:
+    static bool Inside(std::int64_t x, std::int64_t y) {
+        return x >= 0 && x < Width && y >= 0 && y < Height;
+    }
+    static std::size_t Offset(std::int64_t x, std::int64_t y) {
+        return (static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)) * 3;
+    }
+
     std::vector<std::uint8_t> pixels_;
     RasterPoint pen_;
 };
