@@ -43,16 +43,21 @@ bool Parse(Arguments args, PollArguments& parsed) {
     return true;
 }
 
-// What the user of a scope window does: "Setup Para.", then RUN; and both again after
-// the USB device has come back (its loss stopped the polling).
+// What the user of a scope window does: "Setup Para.", then RUN. Both again when the
+// USB device has come back (its loss stopped the polling) and when a declared time-out
+// has stalled the link (only a new setup sequence gets it going).
 class PollSupervisor {
   public:
-    PollSupervisor(CliLinkSession& session) : session_(session) {}
+    explicit PollSupervisor(CliLinkSession& session) : session_(session) {}
 
     void Step() {
         InstrumentLink& link = session_.Link();
         if (session_.UsbReturns() > returnsSeen_) {
             returnsSeen_ = session_.UsbReturns();
+            setupWanted_ = true;
+        }
+        if (link.IsPolling() && link.ReceiveTimedOut()) {
+            link.StopPolling();
             setupWanted_ = true;
         }
         if (setupWanted_ && link.SetupIdle() && !link.IsPolling()) {
@@ -62,7 +67,11 @@ class PollSupervisor {
         }
         if (setupRunning_ && link.SetupIdle()) {
             setupRunning_ = false;
-            link.StartPolling();
+            if (link.ReceiveTimedOut()) {
+                setupWanted_ = true;
+            } else {
+                link.StartPolling();
+            }
         }
     }
 

@@ -112,6 +112,20 @@ usb_unplug)
     expect_line "$WORK/poll.log" '^usb lost 1 back 1$'
     [ "$(grep -c 'USB device is disable' "$WORK/poll.log")" = 1 ] || fail "loss shown more than once"
     ;;
+poll_with_drops)
+    # A lost reply costs one time-out interval while polling; polling goes on.
+    start_sim --drop 0.05 --seed 3
+    cli poll --port "$PORT" --frames 80 --seconds 60 >"$WORK/poll.log" 2>&1 || fail "poll"
+    expect_line "$WORK/poll.log" '^frames 80$'
+    ;;
+no_port)
+    cli capture --port "$WORK/absent" -o "$WORK/frame.DSO" >"$WORK/capture.log" 2>&1 &&
+        fail "capture succeeded"
+    expect_line "$WORK/capture.log" '^COM port setting error !$'
+    cli capture --usb --port "$WORK/absent" -o "$WORK/frame.DSO" >"$WORK/usb.log" 2>&1 &&
+        fail "capture succeeded"
+    expect_line "$WORK/usb.log" '^USB is not available\.$'
+    ;;
 *)
     echo "unknown case $CASE"
     exit 2
