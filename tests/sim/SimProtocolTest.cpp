@@ -7,6 +7,9 @@
 #include "Instrument.h"
 #include "ReplyEncoder.h"
 #include "ScreenPicture.h"
+#include "SignalGenerator.h"
+
+#include <algorithm>
 
 namespace wavetrak::sim {
 namespace {
@@ -106,6 +109,21 @@ TEST(SimInstrument, ControlCommandsChangeStateAndAnswerOneCodeLower) {
     EXPECT_TRUE(instrument.Answer({999, {}}).empty());
 }
 
+TEST(SimInstrument, EveryControlCommandIsAnsweredOneCodeLower) {
+    const int codes[] = {2,   4,   6,   8,   10,  22,  24,  26,  28,  30,  33, 41, 43,
+                         53,  61,  71,  72,  73,  74,  81,  83,  85,  87,  89, 91, 93,
+                         111, 113, 115, 117, 119, 121, 125, 141, 143, 145, 174};
+    Instrument instrument(PictureFormat::Decimal);
+    for (int code : codes) {
+        const Command command{
+            code, code == 174 ? std::vector<std::uint16_t>{0, 188} : std::vector<std::uint16_t>{1}};
+        const std::string reply = Text(instrument.Answer(command));
+        ASSERT_EQ(reply.size(), 18u) << code;
+        const std::string expected = std::to_string(10000 + code - 1).substr(1);
+        EXPECT_EQ(reply.substr(1, 8), expected + "0004") << code;
+    }
+}
+
 TEST(SimInstrument, DataRepliesHaveTheLayoutsTheProgramReads) {
     Instrument instrument(PictureFormat::Decimal);
     const std::string settings = Text(instrument.Answer({200, {9}}));
@@ -122,6 +140,32 @@ TEST(SimInstrument, DataRepliesHaveTheLayoutsTheProgramReads) {
     ASSERT_EQ(raw.size(), PictureFileSize + 2);
     EXPECT_EQ(raw[1], 'B');
     EXPECT_EQ(raw.back(), 0x03);
+}
+
+TEST(SimSignals, PlacedByVoltsPerDivisionProbeCouplingAndPosition) {
+    const auto span = [](const Trace& t) {
+        const auto [low, high] = std::minmax_element(t.begin(), t.end());
+        return *high - *low;
+    };
+    SettingValues settings = PowerOnSettings();  // 1 V/div, CH1 at 175: ground code 177
+    Traces traces = GenerateTraces(settings);
+    EXPECT_NEAR(MidLevel(traces.ch1), 177, 1);
+    EXPECT_NEAR(span(traces.ch1), 75, 1);  // 3 V peak to peak
+    EXPECT_EQ(span(traces.ch2), 50);       // 0..2 V
+    EXPECT_EQ(*std::min_element(traces.ch2.begin(), traces.ch2.end()), 352 - 275);
+
+    settings[Ch1Probe] = 1;     // x10: a tenth of the divisions
+    settings[Ch2Coupling] = 0;  // AC: the square is centred on ground
+    traces = GenerateTraces(settings);
+    EXPECT_NEAR(span(traces.ch1), 8, 1);
+    EXPECT_EQ(MidLevel(traces.ch2), 352 - 275);
+
+    settings[Ch1Coupling] = 2;  // GND: a flat line at ground
+    settings[Ch2VoltDiv] = 0;   // 2 mV/div: clipped to the converter's range
+    traces = GenerateTraces(settings);
+    EXPECT_EQ(span(traces.ch1), 0);
+    EXPECT_EQ(*std::max_element(traces.ch2.begin(), traces.ch2.end()), 255);
+    EXPECT_EQ(*std::min_element(traces.ch2.begin(), traces.ch2.end()), 0);
 }
 
 }  // namespace
