@@ -3,15 +3,16 @@
 
 #include "CliCommands.h"
 #include "CliLinkSession.h"
-#include "files/DataFile.h"
-#include "scope/Measurements.h"
+#include "LoadedWindow.h"
+#include "files/DataCommands.h"
 
 namespace wavetrak::cli {
 namespace {
 
 constexpr char CaptureUsage[] =
     "usage: wavetrak-cli capture --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
-    "                            -o OUT.DSO [--picture OUT.BMP]\n";
+    "                            -o OUT.DSO [--picture OUT.BMP]\n"
+    "  Saves the frame as a new scope window would, with its notes file beside it.\n";
 constexpr int StepLimitMs = 60000;
 
 struct CaptureArguments {
@@ -48,9 +49,7 @@ bool CapturePicture(CliLinkSession& session, CliShell& shell, bool usb) {
     return shell.pictureShown;
 }
 
-void PrintMeasurements(TScopeFrame& frame) {
-    const ParameterLabels labels =
-        MeasureFrame(frame, frame.Ch1VoltDiv, frame.Ch2VoltDiv, frame.TimeBase);
+void PrintMeasurements(const ParameterLabels& labels) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         std::cout << ParameterLabelName(i) << ' ' << labels[i] << '\n';
     }
@@ -79,14 +78,15 @@ int RunCapture(Arguments args) {
     if (!session.RunUntil([&] { return link.SetupIdle(); }, StepLimitMs)) return 1;
     // A sequence that timed out has shown "Receive time out." and passed no frame on.
     if (!shell.frame) return 1;
-    TScopeFrame frame = *shell.frame;
+    // The frame as a new scope window takes it: loaded, maths computed, measured.
+    const ScopeViewModel window = LoadedWindow(*shell.frame);
     if (!parsed.picture.empty() && !CapturePicture(session, shell, parsed.link.usb)) {
         std::cerr << "No screen picture was received.\n";
         return 1;
     }
-    // Measured as a scope window would, so the file is the one its Save would write.
-    PrintMeasurements(frame);
-    const FileStatus status = WriteDataFile(parsed.output, frame);
+    PrintMeasurements(window.Parameters());
+    // What the window's Save writes: the frame, and its notes beside it.
+    const FileStatus status = SaveFrameAndNotes(parsed.output, window.Frame(), window.NotesLines());
     if (!status.ok()) {
         std::cerr << status.error << '\n';
         return 1;

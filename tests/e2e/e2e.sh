@@ -68,6 +68,7 @@ capture_serial)
     cli capture --port "$PORT" --baud 38400 -o "$WORK/frame.DSO" --picture "$WORK/screen.BMP" \
         >"$WORK/capture.log" 2>&1 || fail "capture"
     [ "$(stat -c %s "$WORK/frame.DSO")" = 18120 ] || fail "frame size"
+    grep -q '^Wavetrak - Notes\.\.' "$WORK/frame.TXT" || fail "notes file"
     [ "$(stat -c %s "$WORK/screen.BMP")" = 9662 ] || fail "picture size"
     [ "$(head -c 2 "$WORK/screen.BMP")" = BM ] || fail "picture header"
     expect_settings_match "$WORK/frame.DSO"
