@@ -111,6 +111,22 @@ TEST(ChannelMaths, UnknownModeComputesNothingAndKeepsTheChannels) {
     for (std::int32_t value : model.Frame().MathData) ASSERT_EQ(value, 0);
 }
 
+// The parameter table is measured by a load and by a maths change, at the selected
+// scales; a selector change alone leaves it as it was.
+TEST(ScopeViewModel, ParametersFollowLoadAndMathModeNotTheSelectors) {
+    ScopeViewModel model(SomeDay);
+    model.LoadFrame(RampFrame());
+    EXPECT_EQ(model.Parameters()[CPPCH1], "3.9mV");  // 49 units at 2 mV/div
+    EXPECT_EQ(model.Parameters()[CPPCH2], "2.3mV");  // 29 units
+    model.ComboBox3Change(4);                        // CH2 shown at 50 mV/div
+    EXPECT_EQ(model.Parameters()[CPPCH2], "2.3mV");
+    model.SetMathMode(MathInverseCh1);
+    for (std::size_t i = CPPCH1; i <= CWIDMCH1; ++i) EXPECT_EQ(model.Parameters()[i], "???");
+    EXPECT_EQ(model.Parameters()[CPPCH2], "58.0mV");
+    model.SetMathMode(MathOff);
+    EXPECT_EQ(model.Parameters()[CPPCH1], "3.9mV");
+}
+
 TEST(ScopeViewModel, PopupTogglesChangeTheFrame) {
     ScopeViewModel model(SomeDay);
     TScopeFrame frame = FreshFrame();
