@@ -16,7 +16,6 @@ void PrintText(const TScopeFrame& frame, const ScopeViewModel& window) {
         std::cout << std::left << std::setw(16) << field.name << std::right << std::setw(6)
                   << field.value(frame);
         if (field.text) std::cout << "  " << field.text(frame);
-        if (field.name == "LinkFlag") std::cout << "  " << (frame.LinkFlag == 1 ? "USB" : "serial");
         std::cout << '\n';
     }
     for (const SettingsReadoutField& field : SettingsReadoutFields()) {

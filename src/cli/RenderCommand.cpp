@@ -1,11 +1,11 @@
-#include <charconv>
 #include <cctype>
-#include <chrono>
+#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "CliCommands.h"
+#include "LoadedWindow.h"
 #include "files/DataFile.h"
 #include "files/FileIo.h"
 #include "files/SettingsFile.h"
@@ -95,13 +95,6 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return true;
 }
 
-CalendarDate Today() {
-    const std::chrono::year_month_day day{
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    return {static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
-            static_cast<int>(static_cast<unsigned>(day.day()))};
-}
-
 // A selector index the window's list does not offer is an error here: the user could
 // not have picked it.
 bool PickItem(const SelectorItems& items, std::optional<int> index, std::string_view option,
@@ -129,8 +122,7 @@ int RunRender(Arguments args) {
         std::cerr << read.error << '\n';
         return 1;
     }
-    ScopeViewModel model(Today());
-    model.LoadFrame(*read.frame);
+    ScopeViewModel model = LoadedWindow(*read.frame);
     if (options->math) model.SetMathMode(static_cast<std::uint8_t>(*options->math));
     if (options->grid) model.RadioButton3Click(*options->grid);
     if (!PickItem(model.Ch1VoltItems(), options->volts1, "--volts1",

@@ -20,6 +20,22 @@ std::int64_t StoredTraceRow(std::uint16_t code) {
     return 282 - RoundToPixel(screen_detail::TimesSixFifths(code));
 }
 
+// A stored trace in groups of four points sharing one column; a point is drawn when
+// valid(k) says so.
+template <typename Valid>
+void DrawGroupedTrace(const TScopeFrame& frame,
+                      const std::array<std::uint16_t, TraceCapacity>& codes, Valid valid,
+                      ColorRef color, ScopeRaster& raster) {
+    const bool dots = frame.DisplayType == 0;
+    raster.MoveTo(11, StoredTraceRow(codes[0]));
+    for (std::size_t i = 0; i <= LastGroupStart; i += 4) {
+        const std::int64_t x = GroupX(i);
+        for (std::size_t k = i; k < i + 4; ++k) {
+            if (valid(k)) PlotTracePoint(raster, dots, x, StoredTraceRow(codes[k]), color);
+        }
+    }
+}
+
 // The first point of a limit group counts as valid by the frame's point flags, the others
 // by the recall flags, as the instrument marks them.
 bool LimitPointValid(const TScopeFrame& frame, std::size_t k) {
@@ -28,15 +44,8 @@ bool LimitPointValid(const TScopeFrame& frame, std::size_t k) {
 
 void DrawLimit(const TScopeFrame& frame, const std::array<std::uint16_t, TraceCapacity>& limit,
                ColorRef color, ScopeRaster& raster) {
-    const bool dots = frame.DisplayType == 0;
-    raster.MoveTo(11, StoredTraceRow(limit[0]));
-    for (std::size_t i = 0; i <= LastGroupStart; i += 4) {
-        const std::int64_t x = GroupX(i);
-        for (std::size_t k = i; k < i + 4; ++k) {
-            if (LimitPointValid(frame, k))
-                PlotTracePoint(raster, dots, x, StoredTraceRow(limit[k]), color);
-        }
-    }
+    DrawGroupedTrace(
+        frame, limit, [&](std::size_t k) { return LimitPointValid(frame, k); }, color, raster);
 }
 
 }  // namespace
@@ -60,15 +69,9 @@ void DrawMathTrace(const TScopeFrame& frame, const ScopeDisplayState& state, Col
 }
 
 void DrawRecallTrace(const TScopeFrame& frame, ColorRef color, ScopeRaster& raster) {
-    const bool dots = frame.DisplayType == 0;
-    raster.MoveTo(11, StoredTraceRow(frame.RecallData[0]));
-    for (std::size_t i = 0; i <= LastGroupStart; i += 4) {
-        const std::int64_t x = GroupX(i);
-        for (std::size_t k = i; k < i + 4; ++k) {
-            if (frame.RecallValid[k] == 1)
-                PlotTracePoint(raster, dots, x, StoredTraceRow(frame.RecallData[k]), color);
-        }
-    }
+    DrawGroupedTrace(
+        frame, frame.RecallData, [&](std::size_t k) { return frame.RecallValid[k] == 1; }, color,
+        raster);
 }
 
 void DrawLimitRange(const TScopeFrame& frame, ColorRef color, ScopeRaster& raster) {

@@ -5,8 +5,7 @@
 namespace wavetrak {
 namespace {
 
-#define WAVETRAK_FIELD(NAME) \
-    #NAME, [](const TScopeFrame& f) -> long { return f.NAME; }
+#define WAVETRAK_FIELD(NAME) #NAME, [](const TScopeFrame& f) -> long { return f.NAME; }
 #define WAVETRAK_TEXT(EXPR) [](const TScopeFrame& f) -> std::string_view { return EXPR; }
 
 const FrameField Fields[] = {
@@ -45,7 +44,7 @@ const FrameField Fields[] = {
     {WAVETRAK_FIELD(RecallInfo3), nullptr},
     {WAVETRAK_FIELD(RecallInfo4), nullptr},
     {WAVETRAK_FIELD(RecallInfo5), nullptr},
-    {WAVETRAK_FIELD(LinkFlag), nullptr},
+    {WAVETRAK_FIELD(LinkFlag), WAVETRAK_TEXT(f.LinkFlag == 1 ? "USB" : "serial")},
 };
 
 #undef WAVETRAK_FIELD
@@ -53,6 +52,8 @@ const FrameField Fields[] = {
 
 }  // namespace
 
-std::span<const FrameField> FrameSettingsFields() { return Fields; }
+std::span<const FrameField> FrameSettingsFields() {
+    return Fields;
+}
 
 }  // namespace wavetrak
