@@ -69,7 +69,9 @@ void InstrumentLink::ReadPictureBytes() {
     usbStored_ += stored;
     usbTotal_ += n;
     ports_.status.SetRxTotal("(" + std::to_string(usbTotal_) + ")");
-    if (n == 0) {
+    // A device that keeps sending past a full buffer would hold the capture forever.
+    const bool overflowing = stored < bytes.size();
+    if (n == 0 || overflowing) {
         SavePicture();
         FinishUsbPicture();
         return;

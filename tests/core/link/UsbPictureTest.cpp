@@ -84,6 +84,14 @@ TEST_F(UsbPicture, OversizedTransferStaysInsideThePictureBuffer) {
     EXPECT_EQ(h.link.PictureLength(), PictureBufferSize);
 }
 
+TEST_F(UsbPicture, EndlessStreamEndsOnceTheBufferIsFull) {
+    h.link.StartUsbPicture();
+    h.usb.reads.assign(1000, std::string(1000, 'x'));
+    EXPECT_EQ(RunTransfer(h), UsbPictureStatus::Received);
+    EXPECT_EQ(h.link.PictureLength(), PictureBufferSize);
+    EXPECT_EQ(h.usb.timeouts.back(), std::make_pair(6, 6));
+}
+
 TEST_F(UsbPicture, FileErrorFailsTheCapture) {
     h.pictureFile.writable = false;
     h.link.StartUsbPicture();
