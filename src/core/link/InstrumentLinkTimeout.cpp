@@ -16,7 +16,9 @@ void InstrumentLink::Timer1Timer() {
     if (longWaitPending_) {
         longWaitPending_ = false;
         ports_.timer1.SetInterval(ReplyTimeoutMs);
-        return;
+        // The long wait only pauses polling. With polling stopped, a setup sequence or a
+        // capture may be waiting on this expiry, and no later one would come to end it.
+        if (IsPolling()) return;
     }
     // The count saturates: wrapping round would reach the limit again and declare
     // a time-out that did not happen.

@@ -146,6 +146,21 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
     EXPECT_TRUE(h.messages.errors.empty());
 }
 
+TEST_F(Polling, SetupAfterAutoSetWithPollingStoppedStillTimesOut) {
+    StartPolling(10);
+    Run(8, 1);
+    h.link.AutoSet();
+    for (int tick = 0; tick < 20 && !h.link.LongWaitPending(); ++tick) Run(1, 1);
+    ASSERT_TRUE(h.link.LongWaitPending());
+    h.Feed(Message("OK"));
+    h.link.StopPolling();
+    h.link.StartSetupPara(0);  // the instrument has gone silent
+    h.Advance(InstrumentLink::LongReplyTimeoutMs + InstrumentLink::ReplyTimeoutMs);
+    EXPECT_EQ(h.messages.errors, std::vector<std::string>{"Receive time out."});
+    EXPECT_TRUE(h.link.SetupIdle());
+    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
+}
+
 TEST(ReplyTimeout, FirstSilenceShowsTheMessageAndLaterOnesWaitForAByte) {
     LinkHarness h;
     h.link.SendValueCommand(1, 4);
