@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <iostream>
 
 #include "CliCommands.h"
@@ -64,10 +63,7 @@ int RunCapture(Arguments args) {
         std::cerr << CaptureUsage;
         return 2;
     }
-    int argc = 1;
-    char name[] = "wavetrak-cli";
-    char* argv[] = {name, nullptr};
-    QCoreApplication application(argc, argv);
+    CliApplication application;
 
     CliShell shell(std::cerr);
     shell.SetPicturePath(parsed.picture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <functional>
 
 #include "CliShell.h"
@@ -7,6 +8,18 @@
 #include "LinkTransports.h"
 
 namespace wavetrak::cli {
+
+// The Qt event loop the link commands run in, one a process.
+class CliApplication {
+  public:
+    CliApplication() : application_(argc_, argv_) {}
+
+  private:
+    int argc_ = 1;
+    char name_[sizeof "wavetrak-cli"] = "wavetrak-cli";
+    char* argv_[2] = {name_, nullptr};
+    QCoreApplication application_;
+};
 
 // The instrument link with its transport, run by the Qt event loop of the process
 // (a QCoreApplication must exist). Serial unless --usb was given.

@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QTimer>
 #include <charconv>
 #include <iostream>
@@ -91,10 +90,7 @@ int RunPoll(Arguments args) {
         std::cerr << PollUsage;
         return 2;
     }
-    int argc = 1;
-    char name[] = "wavetrak-cli";
-    char* argv[] = {name, nullptr};
-    QCoreApplication application(argc, argv);
+    CliApplication application;
 
     CliShell shell(std::cerr);
     CliLinkSession session(parsed.link, shell);

@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <charconv>
 #include <cstring>
 #include <iostream>
@@ -87,10 +86,7 @@ int RunSend(Arguments args) {
         std::cerr << SendUsage;
         return 2;
     }
-    int argc = 1;
-    char name[] = "wavetrak-cli";
-    char* argv[] = {name, nullptr};
-    QCoreApplication application(argc, argv);
+    CliApplication application;
 
     CliShell shell(std::cerr);
     CliLinkSession session(link, shell);
