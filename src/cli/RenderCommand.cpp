@@ -108,6 +108,28 @@ bool PickItem(const SelectorItems& items, std::optional<int> index, std::string_
     return true;
 }
 
+// The user's steps in the new window, in the order of the options' list.
+bool ApplyOptions(const RenderOptions& options, ScopeViewModel& model) {
+    if (options.math) model.SetMathMode(static_cast<std::uint8_t>(*options.math));
+    if (options.grid) model.RadioButton3Click(*options.grid);
+    if (options.cursor) model.ComboBox1Change(*options.cursor);
+    return PickItem(model.Ch1VoltItems(), options.volts1, "--volts1",
+                    &ScopeViewModel::ComboBox2Change, model) &&
+           PickItem(model.Ch2VoltItems(), options.volts2, "--volts2",
+                    &ScopeViewModel::ComboBox3Change, model) &&
+           PickItem(model.TimeItems(), options.time, "--time", &ScopeViewModel::ComboBox4Change,
+                    model);
+}
+
+// ScopeBitmap as the window's refresh draws it, in the user's colours.
+ScopeRaster RenderedBitmap(ScopeViewModel& model) {
+    const GlobalSettings settings = LoadSettingsFile(SettingsFilePath());
+    ScopeRaster bitmap;
+    ScopeRaster screen;
+    model.Paint(ScopeViewUpdate{RedrawFull, 0, 0, std::nullopt}, settings.Colors, bitmap, screen);
+    return bitmap;
+}
+
 }  // namespace
 
 int RunRender(Arguments args) {
@@ -123,23 +145,8 @@ int RunRender(Arguments args) {
         return 1;
     }
     ScopeViewModel model = LoadedWindow(*read.frame);
-    if (options->math) model.SetMathMode(static_cast<std::uint8_t>(*options->math));
-    if (options->grid) model.RadioButton3Click(*options->grid);
-    if (!PickItem(model.Ch1VoltItems(), options->volts1, "--volts1",
-                  &ScopeViewModel::ComboBox2Change, model) ||
-        !PickItem(model.Ch2VoltItems(), options->volts2, "--volts2",
-                  &ScopeViewModel::ComboBox3Change, model) ||
-        !PickItem(model.TimeItems(), options->time, "--time", &ScopeViewModel::ComboBox4Change,
-                  model)) {
-        return 2;
-    }
-    ScopeViewUpdate update = options->cursor ? model.ComboBox1Change(*options->cursor)
-                                             : ScopeViewUpdate{RedrawFull, 0, 0, std::nullopt};
-    update.redraw = RedrawFull;
-    const GlobalSettings settings = LoadSettingsFile(SettingsFilePath());
-    ScopeRaster bitmap;
-    ScopeRaster screen;
-    model.Paint(update, settings.Colors, bitmap, screen);
+    if (!ApplyOptions(*options, model)) return 2;
+    const ScopeRaster bitmap = RenderedBitmap(model);
     const std::string bytes = png ? EncodePng(bitmap) : EncodeBmp(bitmap);
     const FileStatus written = WriteWholeFile(options->output, bytes);
     if (!written.ok()) {
