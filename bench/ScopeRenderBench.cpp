@@ -1,5 +1,5 @@
-// The scope screen's cost: a full render alone, and a frame load with everything it
-// derives and draws, as each acquisition of a running window does.
+// The scope screen's cost: a full render alone, a frame load with everything it derives
+// and draws, as each acquisition of a running window does, and the load without drawing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -69,6 +69,16 @@ void BM_LoadFrameWithFullRender(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadFrameWithFullRender);
+
+// The load's own share: copy, texts, measurements and maths, without drawing.
+void BM_LoadFrameOnly(benchmark::State& state) {
+    const TScopeFrame frame = BusyFrame();
+    ScopeViewModel model(CalendarDate{2026, 12, 15});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model.LoadFrame(frame));
+    }
+}
+BENCHMARK(BM_LoadFrameOnly);
 
 }  // namespace
 }  // namespace wavetrak
