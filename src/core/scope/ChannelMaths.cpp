@@ -6,40 +6,25 @@ namespace {
 constexpr std::int64_t ZeroSample = 130;
 constexpr std::int64_t CentrePosition = 225;
 
-// Worked in 64 bits and wrapped to 32 on the way out, so extreme positions wrap as the
-// instrument's 32-bit arithmetic would instead of overflowing.
-
-std::optional<std::int64_t> MarkerPosition(std::uint8_t mode, std::int64_t p1, std::int64_t p2) {
-    const std::int64_t a = p1 - CentrePosition;
-    const std::int64_t b = p2 - CentrePosition;
+// One row of the maths table: the two operands measured from a base, combined by the
+// mode and put back on that base. The samples use the zero sample as base, the marker
+// the centre position. Worked in 64 bits and wrapped to 32 on the way out, so extreme
+// positions wrap as the instrument's 32-bit arithmetic would instead of overflowing.
+std::optional<std::int64_t> Combined(std::uint8_t mode, std::int64_t a, std::int64_t b,
+                                     std::int64_t base) {
     switch (mode) {
         case MathCh1PlusCh2:
-            return a + b + CentrePosition;
+            return a + b + base;
         case MathCh1MinusCh2:
-            return a - b + CentrePosition;
+            return a - b + base;
         case MathCh2MinusCh1:
-            return b - a + CentrePosition;
+            return b - a + base;
         case MathInverseCh1:
-            return CentrePosition - a;
+            return base - a;
         case MathInverseCh2:
-            return CentrePosition - b;
+            return base - b;
         default:
             return std::nullopt;
-    }
-}
-
-std::int64_t MathSample(std::uint8_t mode, std::int64_t a, std::int64_t b) {
-    switch (mode) {
-        case MathCh1PlusCh2:
-            return a + b + ZeroSample;
-        case MathCh1MinusCh2:
-            return a - b + ZeroSample;
-        case MathCh2MinusCh1:
-            return b - a + ZeroSample;
-        case MathInverseCh1:
-            return ZeroSample - a;
-        default:
-            return ZeroSample - b;
     }
 }
 
@@ -49,7 +34,8 @@ std::optional<std::int32_t> ComputeMathTrace(TScopeFrame& frame, std::int32_t ch
                                              std::int32_t ch2Position) {
     frame.MathData.fill(0);
     const std::optional<std::int64_t> wide =
-        MarkerPosition(frame.MathMode, ch1Position, ch2Position);
+        Combined(frame.MathMode, std::int64_t{ch1Position} - CentrePosition,
+                 std::int64_t{ch2Position} - CentrePosition, CentrePosition);
     if (!wide) return std::nullopt;
     const auto marker = static_cast<std::int32_t>(*wide);
     // How far the user has dragged each channel from where it was acquired.
@@ -58,7 +44,7 @@ std::optional<std::int32_t> ComputeMathTrace(TScopeFrame& frame, std::int32_t ch
     for (std::size_t i = 0; i < TracePoints; ++i) {
         const std::int64_t a = frame.Ch1Data[i] - ZeroSample - d1;
         const std::int64_t b = frame.Ch2Data[i] - ZeroSample - d2;
-        frame.MathData[i] = static_cast<std::int32_t>(MathSample(frame.MathMode, a, b));
+        frame.MathData[i] = static_cast<std::int32_t>(*Combined(frame.MathMode, a, b, ZeroSample));
     }
     frame.MathPos = static_cast<std::uint16_t>(marker);
     return marker;
