@@ -98,6 +98,20 @@ TEST(SetupSequence, SilenceEndsItWithOneMessageAndNoFrame) {
     EXPECT_EQ(h.messages.errors.size(), 1u);
 }
 
+TEST(SetupSequence, ATimeOutDeclaredBeforeItDoesNotCutItShort) {
+    LinkHarness h;
+    h.link.SendPlainCommand(41);
+    h.Advance(InstrumentLink::ReplyTimeoutMs);
+    ASSERT_TRUE(h.link.ReceiveTimedOut());
+    AnsweringInstrument instrument = Instrument(0, 255);
+    instrument.answered = h.output.serial.size();
+    h.link.StartSetupPara(0);
+    EXPECT_EQ(h.output.serial.size(), instrument.answered + 1);  // waits for the first reply
+    for (int i = 0; i < 20; ++i) instrument.Answer(h);
+    EXPECT_EQ(h.frames.loaded.size(), 1u);
+    EXPECT_EQ(h.messages.errors.size(), 1u);
+}
+
 TEST(SetupSequence, BytesFromTheInstrumentRestartTheTimeout) {
     LinkHarness h;
     h.link.StartSetupPara(1);
