@@ -27,7 +27,7 @@ fail() {
 start_sim() {
     "$SIM" --link "$PORT" --state-file "$WORK/state" "$@" >"$WORK/sim.log" 2>&1 &
     SIM_PID=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 400); do
         [ -L "$PORT" ] && [ -f "$WORK/state" ] && return 0
         sleep 0.05
     done

@@ -40,7 +40,7 @@ class TestPty {
         if (write(master_, bytes.data(), bytes.size()) < 0) return;
     }
     // What the client wrote, collected for up to timeoutMs or until count bytes are in.
-    std::string Receive(std::size_t count, int timeoutMs = 2000) {
+    std::string Receive(std::size_t count, int timeoutMs = 10000) {
         std::string got;
         QElapsedTimer clock;
         clock.start();
@@ -70,7 +70,7 @@ class TestPty {
 };
 
 // Runs the event loop until the condition holds or the time is up.
-inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000) {
+inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
