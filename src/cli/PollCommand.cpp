@@ -1,4 +1,5 @@
 #include <QTimer>
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -12,6 +13,8 @@ constexpr char PollUsage[] =
     "usage: wavetrak-cli poll --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
     "                         [--frames N] [--seconds S]\n";
 constexpr int SuperviseMs = 20;
+// Longer limits are as good as none, and their milliseconds would not fit the timer.
+constexpr long MaxSeconds = 7 * 24 * 3600;
 
 struct PollArguments {
     LinkArguments link;
@@ -99,8 +102,9 @@ int RunPoll(Arguments args) {
     QTimer supervise;
     QObject::connect(&supervise, &QTimer::timeout, [&] { supervisor.Step(); });
     supervise.start(SuperviseMs);
-    const bool enough = session.RunUntil([&] { return shell.framesLoaded >= parsed.frames; },
-                                         static_cast<int>(parsed.seconds * 1000));
+    const bool enough =
+        session.RunUntil([&] { return shell.framesLoaded >= parsed.frames; },
+                         static_cast<int>(std::min(parsed.seconds, MaxSeconds) * 1000));
     session.Link().StopPolling();
     std::cout << "frames " << shell.framesLoaded << '\n';
     if (!shell.frameRate.empty()) std::cout << shell.frameRate << '\n';

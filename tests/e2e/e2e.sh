@@ -118,6 +118,9 @@ poll_with_drops)
     start_sim --drop 0.05 --seed 3
     cli poll --port "$PORT" --frames 80 --seconds 60 >"$WORK/poll.log" 2>&1 || fail "poll"
     expect_line "$WORK/poll.log" '^frames 80$'
+    # A limit far beyond any run is no limit at all.
+    cli poll --port "$PORT" --frames 3 --seconds 9223372036854775807 >"$WORK/long.log" 2>&1 ||
+        fail "poll with a long limit"
     ;;
 no_port)
     cli capture --port "$WORK/absent" -o "$WORK/frame.DSO" >"$WORK/capture.log" 2>&1 &&
