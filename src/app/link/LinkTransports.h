@@ -57,8 +57,8 @@ class LinkTransports : public QObject, private UsbPollClient {
     void SetByteTap(ByteTap tap) { tap_ = std::move(tap); }
 
   signals:
-    // The USB device has gone ("USB device is disable." has been shown; polling has
-    // stopped), or is back ("USB device is enabled.").
+    // The USB device has gone (polling has stopped; "USB device is disable." follows),
+    // or is back ("USB device is enabled." follows).
     void usbDeviceLost();
     void usbDeviceBack();
 

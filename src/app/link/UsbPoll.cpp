@@ -46,8 +46,10 @@ void UsbPoll::DeviceGone() {
     notifier_.reset();  // before its descriptor is closed
     unit_.UsbCloseDevice();
     Rearm();
-    messages_.ShowError("USB device is disable.");
+    // The client hears first: the box is modal and the poll may see the device come
+    // back while it is shown.
     client_.UsbDeviceLost();
+    messages_.ShowError("USB device is disable.");
 }
 
 void UsbPoll::TryReopen() {
@@ -55,8 +57,8 @@ void UsbPoll::TryReopen() {
     deviceOpen_ = true;
     unit_.ConfigureUsbDevice();
     Rearm();
-    messages_.ShowInformation("USB device is enabled.");
     client_.UsbDeviceBack();
+    messages_.ShowInformation("USB device is enabled.");
 }
 
 // Chooses how the next pass is triggered for the current state.

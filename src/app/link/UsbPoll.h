@@ -17,7 +17,7 @@ class UsbPollClient {
     virtual ~UsbPollClient() = default;
     // Bytes read from the device, for the receive routine.
     virtual void UsbDataReceived(std::span<const std::uint8_t> bytes) = 0;
-    // The device has gone ("USB device is disable." has been shown) or is back.
+    // The device has gone or is back; told just before the message about it is shown.
     virtual void UsbDeviceLost() = 0;
     virtual void UsbDeviceBack() = 0;
 };

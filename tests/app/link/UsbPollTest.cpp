@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "FakeD2xxBackend.h"
 #include "KernelFtdiBackend.h"
 #include "RecordingMessages.h"
@@ -13,11 +16,31 @@ struct RecordingClient : UsbPollClient {
     std::string received;
     int lost = 0;
     int back = 0;
+    std::string events;
     void UsbDataReceived(std::span<const std::uint8_t> bytes) override {
         received.append(bytes.begin(), bytes.end());
     }
-    void UsbDeviceLost() override { ++lost; }
-    void UsbDeviceBack() override { ++back; }
+    void UsbDeviceLost() override {
+        ++lost;
+        events += "lost ";
+    }
+    void UsbDeviceBack() override {
+        ++back;
+        events += "back ";
+    }
+};
+
+// Message boxes are modal: the poll goes on running while one is shown.
+struct ModalMessages : RecordingMessages {
+    std::function<void()> whileShown;
+    void ShowError(std::string_view text) override {
+        RecordingMessages::ShowError(text);
+        if (whileShown) std::exchange(whileShown, nullptr)();
+    }
+    void ShowInformation(std::string_view text) override {
+        RecordingMessages::ShowInformation(text);
+        if (whileShown) std::exchange(whileShown, nullptr)();
+    }
 };
 
 struct PollFixture : testing::Test {
@@ -55,6 +78,31 @@ TEST_F(PollFixture, NoticesTheDeviceGoingOnceAndReopensItWhenBack) {
     EXPECT_TRUE(poll.UsbDeviceOpen());
     EXPECT_EQ(messages.informations, std::vector<std::string>{"USB device is enabled."});
     EXPECT_EQ(device.calls.back(), "Timeouts 6 6");  // configured again
+}
+
+// The link must end up knowing the device's last state, whatever happens while a box
+// about the one before is still shown.
+TEST(UsbPollWithModalBoxes, TheClientHearsOfChangesInTheOrderTheyHappen) {
+    for (const bool goneFirst : {true, false}) {
+        SCOPED_TRACE(goneFirst ? "back while the loss is shown" : "gone while the return is shown");
+        FakeD2xxBackend::State device;
+        ModalMessages messages;
+        RecordingClient client;
+        D2XXUnit unit{std::make_unique<FakeD2xxBackend>(device), messages};
+        UsbPoll poll{unit, messages, client};
+        device.present = goneFirst;
+        ASSERT_EQ(poll.OpenAtStart(), goneFirst);
+        poll.Start();
+        // The first change, and the second one while the box about the first is shown.
+        messages.whileShown = [&] {
+            device.present = goneFirst;
+            poll.Timer3Timer();
+        };
+        device.present = !goneFirst;
+        poll.Timer3Timer();
+        EXPECT_EQ(client.events, goneFirst ? "lost back " : "back lost ");
+        EXPECT_EQ(poll.UsbDeviceOpen(), goneFirst);
+    }
 }
 
 TEST_F(PollFixture, AStoppedPollDoesNotTryToReopen) {
