@@ -55,6 +55,29 @@ TEST_F(Polling, RequestsSettingsAndTracesInTheFourTickCycle) {
     EXPECT_FALSE(h.frames.loaded.empty());
 }
 
+TEST_F(Polling, EachTickOfTheCyclePassesTheFrameAndAsksForItsPart) {
+    for (const int timeBase : {5, 6, 23, 24}) {
+        SCOPED_TRACE(timeBase);
+        LinkHarness fresh;
+        fresh.Feed(ValueReply(31, {timeBase}));
+        fresh.link.StartPolling();
+        std::string ticks;
+        for (int tick = 0; tick < 8; ++tick) {
+            const std::size_t frames = fresh.frames.loaded.size();
+            const std::size_t sent = fresh.output.serial.size();
+            fresh.Advance(Tick);
+            ticks += fresh.frames.loaded.size() > frames ? "F" : "-";
+            if (fresh.output.serial.size() > sent) {
+                ticks += fresh.output.serial.back().substr(12, 1);  // the requested value
+                fresh.Feed(Message("OK"));
+            }
+            ticks += ' ';
+        }
+        const bool traces = timeBase > 5 && timeBase < 24;
+        EXPECT_EQ(ticks, traces ? "F F9 F F3 F F9 F F3 " : "F F9 F F F F9 F F ");
+    }
+}
+
 TEST_F(Polling, FastTimeBaseRequestsOnlyTheSettings) {
     StartPolling(2);
     Run(40, 1);
