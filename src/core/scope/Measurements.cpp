@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "scope/FixedText.h"
 #include "scope/FrameTexts.h"
 
 namespace wavetrak {
@@ -37,15 +38,6 @@ TimeUnit TimeUnitOf(std::size_t timeBase) {
     if (timeBase <= 13) return {1000000, "us"};
     if (timeBase <= 22) return {1000000000, "ms"};
     return {1000000000000, "s"};
-}
-
-std::string Fixed(double value, int decimals, std::string_view unit) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
-    // A value that rounds to zero is shown without a sign.
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    return text + std::string(unit);
 }
 
 // The scales one channel is measured with; a missing one leaves its rows at "???".
@@ -105,17 +97,17 @@ ChannelScan ScanChannel(const std::array<std::uint16_t, TraceCapacity>& samples,
 
 std::string Duration(std::int64_t points, const Scales& scales) {
     const auto picoseconds = static_cast<double>(points * *scales.pointPicoseconds);
-    return Fixed(picoseconds / static_cast<double>(scales.timeUnit.picoseconds), 2,
-                 scales.timeUnit.text);
+    return FixedText(picoseconds / static_cast<double>(scales.timeUnit.picoseconds), 2,
+                     scales.timeUnit.text);
 }
 
 std::string Frequency(std::int64_t points, const Scales& scales) {
     const std::int64_t period = points * *scales.pointPicoseconds;
     const double hertz = 1e12 / static_cast<double>(period);
     // The unit changes only above each limit: compared on the exact period.
-    if (period < 1000000) return Fixed(hertz * 0.000001, 2, "MHz");
-    if (period < 1000000000) return Fixed(hertz * 0.001, 2, "KHz");
-    return Fixed(hertz, 2, "Hz");
+    if (period < 1000000) return FixedText(hertz * 0.000001, 2, "MHz");
+    if (period < 1000000000) return FixedText(hertz * 0.001, 2, "KHz");
+    return FixedText(hertz, 2, "Hz");
 }
 
 // Index 0 stands for "not found", so an edge whose only low point is point 0 is not timed.
@@ -153,8 +145,8 @@ void MeasurePeriod(const ChannelScan& scan, const Scales& scales, ChannelLabels&
             sum += scan.d[i] * k;
             sumOfSquares += static_cast<double>(std::int64_t{scan.d[i]} * scan.d[i]) * k * k;
         }
-        out.mean = Fixed(sum / m, 3, scales.voltUnit);
-        out.rms = Fixed(std::sqrt(sumOfSquares / m), 1, scales.voltUnit);
+        out.mean = FixedText(sum / m, 3, scales.voltUnit);
+        out.rms = FixedText(std::sqrt(sumOfSquares / m), 1, scales.voltUnit);
     }
     if (scales.pointPicoseconds) {
         const auto periodPoints = static_cast<std::int64_t>(c2 - c0);
@@ -182,7 +174,8 @@ ChannelLabels MeasureChannel(const ChannelScan& scan, const Scales& scales, bool
     ChannelLabels out{"???", "???", "???", "???", "???", "???", "???", "???", "???"};
     if (hidden) return out;
     if (scales.voltsPerUnit) {
-        out.pp = Fixed(std::abs(scan.max - scan.min) * *scales.voltsPerUnit, 1, scales.voltUnit);
+        out.pp =
+            FixedText(std::abs(scan.max - scan.min) * *scales.voltsPerUnit, 1, scales.voltUnit);
     }
     const std::size_t n = scan.crossings.size();
     if (n <= 1) {
