@@ -3,60 +3,52 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "scope/FixedText.h"
 #include "scope/FrameTexts.h"
+#include "scope/ScaleUnits.h"
 
 namespace wavetrak {
 namespace {
 
-// Value of one sample unit (a 25th of a division) by volts-per-division index, in the
-// index's own unit: millivolts for 0..4, volts for 5..10.
-constexpr double UnitValues[11] = {0.08, 0.2, 0.4, 0.8, 2, 0.004, 0.008, 0.02, 0.04, 0.08, 0.2};
-
-// Time per point (a 50th of a division) in picoseconds: integral, so periods and the
-// frequency unit limits come out exact.
-constexpr std::int64_t PicosecondsPerPoint[29] = {
-    40,          100,        200,         400,         1000,         // ns
-    2000,        5000,       10000,       20000,       40000,        // us
-    100000,      200000,     400000,      1000000,                   //
-    2000000,     4000000,    10000000,    20000000,    40000000,     // ms
-    100000000,   200000000,  400000000,   1000000000,                //
-    2000000000,  4000000000, 10000000000, 20000000000, 40000000000,  // s
-    100000000000};
+constexpr double LevelsPerDivision = 25;
+constexpr double PointsPerDivision = 50;
 
 struct TimeUnit {
     std::int64_t picoseconds;
-    const char* text;
+    std::string_view text;
 };
 
-TimeUnit TimeUnitOf(std::size_t timeBase) {
-    if (timeBase <= 4) return {1000, "ns"};
-    if (timeBase <= 13) return {1000000, "us"};
-    if (timeBase <= 22) return {1000000000, "ms"};
-    return {1000000000000, "s"};
+std::int64_t PicosecondsOf(std::string_view unit) {
+    if (unit == "ns") return 1000;
+    if (unit == "us") return 1000000;
+    if (unit == "ms") return 1000000000;
+    return 1000000000000;
 }
 
 // The scales one channel is measured with; a missing one leaves its rows at "???".
 struct Scales {
-    std::optional<double> voltsPerUnit;  // probe factor times the unit value
-    const char* voltUnit = "";
+    std::optional<double> voltsPerUnit;  // a sample unit's value times the probe factor
+    std::string_view voltUnit;
+    // Time per point in picoseconds: integral, so periods and the frequency unit limits
+    // come out exact.
     std::optional<std::int64_t> pointPicoseconds;
     TimeUnit timeUnit{1, ""};
 };
 
 Scales ScalesFor(int voltSelection, std::uint8_t probe, int timeSelection) {
     Scales scales;
-    if (voltSelection >= 0 && voltSelection <= 10 && probe <= 3) {
-        scales.voltsPerUnit = UnitValues[voltSelection] * ProbeFactor(probe);
-        scales.voltUnit = voltSelection <= 4 ? "mV" : "V";
+    const auto voltDiv = VoltDivInUnit(voltSelection);
+    if (voltDiv && probe <= 3) {
+        scales.voltsPerUnit = voltDiv->value / LevelsPerDivision * ProbeFactor(probe);
+        scales.voltUnit = voltDiv->unit;
     }
-    if (timeSelection >= 0 && timeSelection <= 28) {
-        scales.pointPicoseconds = PicosecondsPerPoint[timeSelection];
-        scales.timeUnit = TimeUnitOf(static_cast<std::size_t>(timeSelection));
+    if (const auto timeDiv = TimeDivInUnit(timeSelection)) {
+        scales.timeUnit = {PicosecondsOf(timeDiv->unit), timeDiv->unit};
+        scales.pointPicoseconds = std::llround(
+            timeDiv->value * static_cast<double>(scales.timeUnit.picoseconds) / PointsPerDivision);
     }
     return scales;
 }
@@ -71,19 +63,25 @@ struct ChannelScan {
     std::vector<std::size_t> crossings;  // at most three
 };
 
-ChannelScan ScanChannel(const std::array<std::uint16_t, TraceCapacity>& samples,
-                        std::uint16_t position) {
-    ChannelScan scan;
+void CentreOnGround(const std::array<std::uint16_t, TraceCapacity>& samples, std::uint16_t position,
+                    ChannelScan& scan) {
     const std::int32_t ground = std::clamp<std::int32_t>(352 - position, 0, 255);
     for (std::size_t i = 0; i < TracePoints; ++i) {
         scan.d[i] = samples[i] - ground;
         scan.max = std::max(scan.max, scan.d[i]);
         scan.min = std::min(scan.min, scan.d[i]);
     }
+}
+
+// The 50 % level and the 90 % and 10 % points of the range.
+void SetLevels(ChannelScan& scan) {
     scan.mid = (scan.max + scan.min) * 0.5;
     scan.high = scan.mid + 0.8 * (scan.max - scan.mid);
     scan.low = scan.mid - 0.8 * (scan.mid - scan.min);
+}
 
+// Points equal to mid never switch sides; only the first three crossings are kept.
+void FindCrossings(ChannelScan& scan) {
     bool above = scan.d[0] >= scan.mid;
     scan.firstCrossingRises = !above;
     for (std::size_t k = 1; k < TracePoints; ++k) {
@@ -92,6 +90,14 @@ ChannelScan ScanChannel(const std::array<std::uint16_t, TraceCapacity>& samples,
         above = !above;
         if (scan.crossings.size() < 3) scan.crossings.push_back(k);
     }
+}
+
+ChannelScan ScanChannel(const std::array<std::uint16_t, TraceCapacity>& samples,
+                        std::uint16_t position) {
+    ChannelScan scan;
+    CentreOnGround(samples, position, scan);
+    SetLevels(scan);
+    FindCrossings(scan);
     return scan;
 }
 
