@@ -21,13 +21,6 @@ struct TimeUnit {
     std::string_view text;
 };
 
-std::int64_t PicosecondsOf(std::string_view unit) {
-    if (unit == "ns") return 1000;
-    if (unit == "us") return 1000000;
-    if (unit == "ms") return 1000000000;
-    return 1000000000000;
-}
-
 // The scales one channel is measured with; a missing one leaves its rows at "???".
 struct Scales {
     std::optional<double> voltsPerUnit;  // a sample unit's value times the probe factor
@@ -46,7 +39,7 @@ Scales ScalesFor(int voltSelection, std::uint8_t probe, int timeSelection) {
         scales.voltUnit = voltDiv->unit;
     }
     if (const auto timeDiv = TimeDivInUnit(timeSelection)) {
-        scales.timeUnit = {PicosecondsOf(timeDiv->unit), timeDiv->unit};
+        scales.timeUnit = {std::llround(UnitFactor(timeDiv->unit) * 1e12), timeDiv->unit};
         scales.pointPicoseconds = std::llround(
             timeDiv->value * static_cast<double>(scales.timeUnit.picoseconds) / PointsPerDivision);
     }

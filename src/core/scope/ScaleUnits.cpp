@@ -44,6 +44,13 @@ std::optional<ScaleInUnit> TimeDivInUnit(int index) {
     return EntryAt(TimeDivTable, index);
 }
 
+double UnitFactor(std::string_view unit) {
+    if (unit == "ns") return 1e-9;
+    if (unit == "us") return 1e-6;
+    if (unit == "ms" || unit == "mV") return 1e-3;
+    return 1.0;
+}
+
 double ProbeFactorOrOne(std::size_t probe) {
     return probe < ProbeFactors.size() ? ProbeFactors[probe] : 1.0;
 }
