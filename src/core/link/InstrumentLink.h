@@ -92,6 +92,10 @@ class InstrumentLink {
 
     // --- State, for the shell and for tests ---
     const TScopeFrame& ReceiveFrame() const { return receiveFrame_; }
+    // The cycling toolbar buttons step a setting of the frame and send it.
+    void SetReceiveField(std::uint8_t TScopeFrame::* field, std::uint8_t value) {
+        receiveFrame_.*field = value;
+    }
     bool ReplyReceived() const { return replyReceived_; }
     bool ReceiveTimedOut() const { return receiveTimedOut_; }
     std::uint8_t TimeoutCount() const { return timeoutCount_; }

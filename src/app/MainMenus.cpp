@@ -1,0 +1,101 @@
+#include "MainMenus.h"
+
+#include <QMenuBar>
+
+namespace wavetrak {
+namespace {
+
+QString Caption(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The shortcut is shown in the menu; the key itself is handled by the main window's key
+// handler, which does not look at whether the item is enabled.
+QAction* Item(QMenu& menu, const QString& caption, const QKeySequence& shortcut = {}) {
+    QAction* action = menu.addAction(caption);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    return action;
+}
+
+QMenu* SubmenuAt(QMenu& parent, const QString& caption) {
+    for (QAction* action : parent.actions()) {
+        if (action->menu() != nullptr && action->text() == caption) return action->menu();
+    }
+    return parent.addMenu(caption);
+}
+
+QMenu* MenuForPath(QMenu& control, const std::vector<std::string_view>& path, std::size_t depth) {
+    QMenu* menu = &control;
+    for (std::size_t i = 0; i < depth; ++i) menu = SubmenuAt(*menu, Caption(path[i]));
+    return menu;
+}
+
+void BuildControlMenu(QMenu& control, MainMenuItems& items, const ControlHandler& handler) {
+    for (const ControlRow& row : ControlMenuRows()) {
+        const std::size_t depth = row.IsSingleItem() ? row.path.size() - 1 : row.path.size();
+        QMenu* menu = MenuForPath(control, row.path, depth);
+        for (const ControlItem& item : row.items) {
+            QAction* action = menu->addAction(Caption(item.caption));
+            const std::uint16_t tag = item.tag;
+            QObject::connect(action, &QAction::triggered, [&row, tag, handler] { handler(row, tag); });
+            if (row.path.size() == 2 && row.path[0] == "Time" && row.path[1] == "Scale")
+                items.timeScale.push_back(action);
+            if (row.IsSingleItem() && row.path.size() == 1)
+                items.control.emplace_back(Caption(item.caption), action);
+        }
+    }
+    for (QAction* action : control.actions()) {
+        if (action->menu() != nullptr) items.control.emplace_back(action->text(), action);
+    }
+}
+
+}  // namespace
+
+QAction* MainMenuItems::Control(const QString& caption) const {
+    for (const auto& [name, action] : control) {
+        if (name == caption) return action;
+    }
+    return nullptr;
+}
+
+MainMenuItems BuildMainMenus(QMenuBar& bar, const ControlHandler& handler) {
+    MainMenuItems items;
+    QMenu* file = bar.addMenu(QStringLiteral("&File"));
+    items.newItem = Item(*file, QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    file->addSeparator();
+    items.open = Item(*file, QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    items.save = Item(*file, QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator();
+    items.print = Item(*file, QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    items.printSetup = Item(*file, QStringLiteral("P&rint Setup"));
+    file->addSeparator();
+    items.exit = Item(*file, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    QMenu* control = bar.addMenu(QStringLiteral("&Control"));
+    BuildControlMenu(*control, items, handler);
+
+    items.windows = bar.addMenu(QStringLiteral("&Windows"));
+    items.cascade = Item(*items.windows, QStringLiteral("&Cascade"));
+    items.tile = Item(*items.windows, QStringLiteral("&Tile"));
+
+    QMenu* config = bar.addMenu(QStringLiteral("&Config"));
+    items.setConnection = config->addMenu(QStringLiteral("Set Connection"));
+    items.usb = Item(*items.setConnection, QStringLiteral("USB"));
+    items.comm = Item(*items.setConnection, QStringLiteral("Comm"));
+    items.usb->setCheckable(true);
+    items.comm->setCheckable(true);
+    items.comm->setChecked(true);
+    items.commPortSetting =
+        Item(*config, QStringLiteral("Comm. Port Setting"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    items.colorSetting = Item(*config, QStringLiteral("Color Setting"));
+
+    QMenu* about = bar.addMenu(QStringLiteral("&About"));
+    items.about = Item(*about, QStringLiteral("About &Wavetrak"));
+    items.help = Item(*about, QStringLiteral("&Help"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    return items;
+}
+
+}  // namespace wavetrak

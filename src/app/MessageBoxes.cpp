@@ -1,0 +1,37 @@
+#include "MessageBoxes.h"
+
+#include <QMessageBox>
+
+namespace wavetrak {
+namespace {
+
+void ShowBox(QWidget& parent, QMessageBox::Icon icon, const QString& text) {
+    auto* box = new QMessageBox(icon, QStringLiteral("Wavetrak"), text, QMessageBox::Ok, &parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void MessageBoxes::ShowError(std::string_view text) {
+    ShowError(FromView(text));
+}
+
+void MessageBoxes::ShowInformation(std::string_view text) {
+    ShowInformation(FromView(text));
+}
+
+void MessageBoxes::ShowError(const QString& text) {
+    ShowBox(parent_, QMessageBox::Critical, text);
+}
+
+void MessageBoxes::ShowInformation(const QString& text) {
+    ShowBox(parent_, QMessageBox::Information, text);
+}
+
+}  // namespace wavetrak

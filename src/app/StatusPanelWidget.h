@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFrame>
+
+#include "link/StatusPanel.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace wavetrak {
+
+// Panel1 along the bottom of the main window: "Last Transfer." with the zero-height Edit1
+// that keeps the keyboard focus when no scope window is open, TxStr with Label1 at its
+// right end, then the byte counts behind a red "TX" and a lime "RX".
+class StatusPanelWidget : public QFrame, public StatusPanel {
+    Q_OBJECT
+  public:
+    static constexpr int PanelHeight = 19;
+
+    explicit StatusPanelWidget(QWidget* parent = nullptr);
+
+    QLineEdit* Edit1() const { return edit1_; }
+    QLabel* TxStr() const { return txStr_; }
+    QLabel* Label1() const { return label1_; }
+    QLabel* TxTot() const { return txTot_; }
+    QLabel* RxTot() const { return rxTot_; }
+
+    void SetTxStr(std::string_view text) override;
+    void SetTxTotal(std::string_view text) override;
+    void SetRxTotal(std::string_view text) override;
+    void SetFrameRate(std::string_view text) override;
+
+  private:
+    QLineEdit* edit1_;
+    QLabel* txStr_;
+    QLabel* label1_;
+    QLabel* txTot_;
+    QLabel* rxTot_;
+};
+
+}  // namespace wavetrak

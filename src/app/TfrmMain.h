@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "D2xxBackend.h"
+#include "LinkTransports.h"
+#include "MainMenus.h"
+#include "MessageBoxes.h"
+#include "ScopeWindowHost.h"
+#include "StatusPanelWidget.h"
+#include "ToolbarTable.h"
+#include "files/GlobalSettings.h"
+#include "scope/ScopeWindowTable.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace wavetrak {
+
+class TfrmOSCChild;
+
+// Where the main window finds its files and devices; the composition root fills it.
+struct MainWindowSetup {
+    std::filesystem::path settingsFile;  // "KX2600.ini"
+    std::filesystem::path dataFolder;    // session files and "Test.BMP"
+    std::filesystem::path manualFile;    // the HTML manual beside the program
+    std::unique_ptr<D2xxBackend> usbBackend;
+    // A serial device used for this run instead of the ports of the settings, which are
+    // then neither applied nor changed; the USB probe is skipped too (the demo).
+    std::optional<std::string> serialDeviceOverride;
+};
+
+// The main window: menus, toolbars, status panel and the MDI area with up to eleven scope
+// windows; it owns the instrument link and serves the link's and the scope windows'
+// ports. Construction is the start-up up to the first show; the first show restores the
+// session and selects the link; closing saves the session and the settings.
+class TfrmMain : public QMainWindow,
+                 public ScopeWindowHost,
+                 private ShellControls,
+                 private FrameTarget,
+                 private CaptureView,
+                 private PictureFile {
+    Q_OBJECT
+  public:
+    explicit TfrmMain(MainWindowSetup setup, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // --- Commands of the menus, toolbars and keys ---
+    std::optional<std::uint8_t> New1Click();
+    void Load1Click();
+    void Save1Click();
+    void Print1Click();
+    void PrintSetup1Click();
+    void Exit1Click();
+    void Cascade1Click();
+    void Tile1Click();
+    void USB1Click();
+    void Com1Click();
+    void CommPortSetting1Click();
+    void ColorSetting1Click();
+    void Aboutkx2600Click();
+    void Help1Click();
+    void ControlItemClick(const ControlRow& row, std::uint16_t tag);
+    void CycleButtonClick(const CycleButton& button);
+    // Ctrl+H, N, O, S, P, X, C; false for any other key.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+    // --- State, for the program's parts and for tests ---
+    const ScopeWindowTable<TfrmOSCChild>& Windows() const { return table_; }
+    TfrmOSCChild* ScopeWindow(std::uint8_t slot) const { return table_.At(slot); }
+    QMdiArea& MdiArea() const { return *mdiArea_; }
+    StatusPanelWidget& Status() const { return *status_; }
+    const MainMenuItems& Menus() const { return menus_; }
+    QAction* ToolButtonAction(std::string_view hint) const;
+    const GlobalSettings& Settings() const { return settings_; }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    LinkTransports& Transports() { return *transports_; }
+    QTimer& Timer2() { return timer2_; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // --- ScopeWindowHost ---
+    InstrumentLink& Link() override { return transports_->Link(); }
+    const DisplayColors& Colors() const override { return settings_.Colors; }
+    void ScopeWindowActivated(int slot) override;
+    void EnableScopeControls() override;
+    void SetControlsEnabled(bool on) override;
+    void SetRealTimeControlsEnabled(bool on) override;
+    void CaptureUsbPicture(std::function<void(UsbPictureStatus)> done) override;
+    QString PictureFilePath() const override;
+    bool ShortcutKey(int key) override;
+    void ScopeWindowClosed(int slot) override;
+
+  signals:
+    // The first show has restored the session and selected the link.
+    void startupFinished();
+    // The setup sequence of the window in slot has ended.
+    void setupFinished(int slot);
+    // File > Print and Print Setup, for the report's dialogs.
+    void printRequested(int slot);
+    void printSetupRequested();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Start-up and shut-down steps.
+    void FormCreate();
+    void OpenSerialPort();
+    void ProbeUsbDevice();
+    void FormShow();
+    std::optional<TScopeFrame> RestoreSession();
+    bool SaveSessionAndSettings();
+    void Timer2Timer();
+
+    // Construction of the window's parts.
+    void BuildMenus();
+    void BuildToolbars();
+    QAction* AddToolButton(QToolBar& bar, const ToolButton& button);
+    void RunToolAction(const ToolButton& button);
+    void FillWindowsMenu();
+
+    std::optional<std::uint8_t> CreateScopeWindow();
+    TfrmOSCChild* ActiveWindow() const { return table_.ActiveWindow(); }
+    bool RequireActiveWindow();
+    void OpenDataFile(const QString& path);
+    void SaveDataFile(const QString& path);
+    void SetEnabled(std::initializer_list<std::string_view> hints, bool on);
+    void UsbDeviceLost();
+    void UsbDeviceBack();
+
+    // ShellControls, FrameTarget, CaptureView, PictureFile of the link.
+    void SetupStarted(int slot) override;
+    void SetupFinished(int slot) override;
+    void LoadFrame(const TScopeFrame& frame) override;
+    bool ShowReceivedPicture() override;
+    bool IsTargetCaptureDisabled() const override;
+    void EnableTargetCapture() override;
+    bool WritePicture(std::span<const std::uint8_t> bytes) override;
+
+    std::filesystem::path settingsFile_;
+    std::filesystem::path dataFolder_;
+    std::filesystem::path manualFile_;
+    std::optional<std::string> serialDeviceOverride_;
+    GlobalSettings settings_;
+
+    MessageBoxes messages_;
+    QMdiArea* mdiArea_ = nullptr;
+    StatusPanelWidget* status_ = nullptr;
+    MainMenuItems menus_;
+    std::vector<std::pair<std::string_view, QAction*>> toolButtons_;
+    std::unique_ptr<LinkTransports> transports_;
+    ScopeWindowTable<TfrmOSCChild> table_;
+    QTimer timer2_;
+    bool sessionPending_ = true;
+    bool quitRequested_ = false;
+};
+
+}  // namespace wavetrak

@@ -1,0 +1,164 @@
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "TfrmMain.h"
+#include "TfrmOSCChild.h"
+#include "files/FileIo.h"
+
+namespace wavetrak {
+namespace {
+
+constexpr char PictureFileName[] = "Test.BMP";
+constexpr char NoScopeWindowText[] = "No scope window is selected.";
+
+}  // namespace
+
+// The lowest free slot gets a new, shown window titled with its number; with all eleven
+// in use nothing is created.
+std::optional<std::uint8_t> TfrmMain::CreateScopeWindow() {
+    const std::optional<std::uint8_t> free = table_.Slots().LowestFreeSlot();
+    if (!free) {
+        messages_.ShowInformation(TooManyScopeWindowsText);
+        return std::nullopt;
+    }
+    auto* window = new TfrmOSCChild(*this, *free);
+    const ScopeSlotClaim claim = table_.Add(window);
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(
+        window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(QString::fromStdString(claim.title));
+    window->setWindowTitle(sub->windowTitle());
+    sub->show();
+    mdiArea_->setActiveSubWindow(sub);
+    table_.Activate(*claim.slot);
+    return claim.slot;
+}
+
+std::optional<std::uint8_t> TfrmMain::New1Click() {
+    return CreateScopeWindow();
+}
+
+bool TfrmMain::RequireActiveWindow() {
+    if (ActiveWindow() != nullptr) return true;
+    messages_.ShowInformation(NoScopeWindowText);
+    return false;
+}
+
+void TfrmMain::ScopeWindowActivated(int slot) {
+    table_.Activate(static_cast<std::uint8_t>(slot));
+}
+
+void TfrmMain::ScopeWindowClosed(int slot) {
+    table_.Remove(static_cast<std::uint8_t>(slot));
+}
+
+void TfrmMain::SetEnabled(std::initializer_list<std::string_view> hints, bool on) {
+    for (std::string_view hint : hints) {
+        if (QAction* action = ToolButtonAction(hint)) action->setEnabled(on);
+    }
+}
+
+void TfrmMain::EnableScopeControls() {
+    SetEnabled({"New File", "File Open.", "Trigger Set 50%", "Auto Set", "CH1 Couple", "CH1 Display",
+                "CH2 Couple", "CH2 Display", "Trigger Slope", "Trigger Couple", "Trigger Source",
+                "Trigger Mode", "Comm Port setup", "Color setup"},
+               true);
+    for (QAction* item : {menus_.open, menus_.newItem, menus_.Control(QStringLiteral("CH 1")),
+                          menus_.Control(QStringLiteral("CH 2")),
+                          menus_.Control(QStringLiteral("Trigger")), menus_.commPortSetting,
+                          menus_.colorSetting}) {
+        item->setEnabled(true);
+    }
+    // All but " 2 ns" and " 5 ns".
+    for (std::size_t i = 2; i < menus_.timeScale.size(); ++i) menus_.timeScale[i]->setEnabled(true);
+}
+
+void TfrmMain::SetControlsEnabled(bool on) {
+    SetEnabled({"New File", "File Open.", "File Save", "Trigger Set 50%", "Auto Set", "Run/Stop",
+                "CH1 Couple", "CH1 Display", "CH2 Couple", "CH2 Display", "Trigger Slope",
+                "Trigger Couple", "Trigger Source", "Trigger Mode", "Comm Port setup",
+                "Color setup", "Print"},
+               on);
+    for (QAction* item : {menus_.open, menus_.save, menus_.print, menus_.printSetup, menus_.newItem,
+                          menus_.setConnection->menuAction(), menus_.commPortSetting}) {
+        item->setEnabled(on);
+    }
+    for (const char* caption : {"CH 1", "CH 2", "Trigger", "Math", "Time", "Acquire", "Display",
+                                "Save", "Measure", "RUN/STOP"}) {
+        if (QAction* item = menus_.Control(QString::fromLatin1(caption))) item->setEnabled(on);
+    }
+    if (TfrmOSCChild* window = ActiveWindow()) window->SetPagesEnabled(on);
+}
+
+void TfrmMain::SetRealTimeControlsEnabled(bool on) {
+    SetEnabled({"New File", "File Open.", "Comm Port setup"}, on);
+    for (QAction* item : {menus_.setConnection->menuAction(), menus_.commPortSetting,
+                          menus_.newItem, menus_.open}) {
+        item->setEnabled(on);
+    }
+}
+
+void TfrmMain::SetupStarted(int slot) {
+    table_.SetTarget(static_cast<std::uint8_t>(slot));
+    table_.ForEach([](std::uint8_t, TfrmOSCChild& window) { window.setEnabled(false); });
+    if (TfrmOSCChild* window = table_.At(static_cast<std::uint8_t>(slot))) window->SetupStarted();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TfrmMain::SetupFinished(int slot) {
+    QApplication::restoreOverrideCursor();
+    table_.ForEach([](std::uint8_t, TfrmOSCChild& window) { window.setEnabled(true); });
+    if (TfrmOSCChild* window = table_.At(static_cast<std::uint8_t>(slot))) window->SetupFinished();
+    emit setupFinished(slot);
+}
+
+void TfrmMain::LoadFrame(const TScopeFrame& frame) {
+    if (TfrmOSCChild* window = table_.TargetWindow()) window->LoadFrame(frame);
+}
+
+bool TfrmMain::ShowReceivedPicture() {
+    TfrmOSCChild* window = ActiveWindow();
+    return window != nullptr && window->ShowReceivedPicture();
+}
+
+bool TfrmMain::IsTargetCaptureDisabled() const {
+    const TfrmOSCChild* window = table_.TargetWindow();
+    return window != nullptr && window->IsCaptureDisabled();
+}
+
+void TfrmMain::EnableTargetCapture() {
+    if (TfrmOSCChild* window = table_.TargetWindow()) window->EnableCapture();
+}
+
+QString TfrmMain::PictureFilePath() const {
+    return QString::fromStdString((dataFolder_ / PictureFileName).string());
+}
+
+bool TfrmMain::WritePicture(std::span<const std::uint8_t> bytes) {
+    std::error_code ignored;
+    std::filesystem::create_directories(dataFolder_, ignored);
+    const FileStatus status = ReplaceFileAtomically(
+        dataFolder_ / PictureFileName,
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (status.ok()) return true;
+    messages_.ShowError(QString::fromStdString(status.error));
+    return false;
+}
+
+void TfrmMain::CaptureUsbPicture(std::function<void(UsbPictureStatus)> done) {
+    transports_->CaptureUsbPicture(std::move(done));
+}
+
+void TfrmMain::UsbDeviceLost() {
+    messages_.ShowError("USB device is disable.");
+    if (TfrmOSCChild* window = ActiveWindow()) window->ResetRunButton();
+    SetRealTimeControlsEnabled(true);
+}
+
+void TfrmMain::UsbDeviceBack() {
+    messages_.ShowInformation("USB device is enabled.");
+}
+
+}  // namespace wavetrak

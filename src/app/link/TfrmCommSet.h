@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include "files/GlobalSettings.h"
+
+class QButtonGroup;
+class QLabel;
+
+namespace wavetrak {
+
+// "Comm. Port Setup.": port, baud rate and parity as radio groups. "&Close" stores the
+// choice into the settings (and stop bits 0); the window's close box stores nothing.
+class TfrmCommSet : public QDialog {
+    Q_OBJECT
+  public:
+    static constexpr int ClientWidth = 320;
+    static constexpr int ClientHeight = 224;
+
+    TfrmCommSet(GlobalSettings& settings, QWidget* parent = nullptr);
+
+    QButtonGroup& RadioGroup1() const { return *port_; }
+    QButtonGroup& RadioGroup2() const { return *baud_; }
+    QButtonGroup& RadioGroup3() const { return *parity_; }
+
+    // "&Close".
+    void ToolbarButton971Click();
+
+  private:
+    void ShowDevicePath();
+
+    GlobalSettings& settings_;
+    QButtonGroup* port_;
+    QButtonGroup* baud_;
+    QButtonGroup* parity_;
+    QLabel* devicePath_;
+};
+
+}  // namespace wavetrak
