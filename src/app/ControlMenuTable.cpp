@@ -23,8 +23,9 @@ const std::vector<ControlItem>& Coupling() {
     return items;
 }
 const std::vector<ControlItem>& VoltDivision() {
-    static const std::vector<ControlItem> items = Numbered(
-        {"2 mV", "5 mV", "10 mV", "20 mV", "50 mV", "0.1 V", "0.2 V", "0.5 V", "1 V", "2 V", "5 V"});
+    static const std::vector<ControlItem> items =
+        Numbered({"2 mV", "5 mV", "10 mV", "20 mV", "50 mV", "0.1 V", "0.2 V", "0.5 V", "1 V",
+                  "2 V", "5 V"});
     return items;
 }
 const std::vector<ControlItem>& Probe() {
@@ -75,10 +76,10 @@ std::vector<ControlRow> BuildRows() {
         {{"Time", "Scale"},
          R::Tag,
          33,
-         Numbered({" 2 ns",  " 5 ns",  "10 ns",  "20 ns",  "50 ns",  "0.1 us", "0.25us", "0.5 us",
-                   "1 us",   "2 us",   "5 us",   "10 us",  "20 us",  "50 us",  "0.1 ms", "0.2 ms",
-                   "0.5 ms", "1 ms",   "2 ms",   "5 ms",   "10 ms",  "20 ms",  "50 ms",  "0.1 s",
-                   "0.2 s",  "0.5 s",  "1 s",    "2 s",    "5 s"})},
+         Numbered({" 2 ns",  " 5 ns", "10 ns", "20 ns", "50 ns", "0.1 us", "0.25us", "0.5 us",
+                   "1 us",   "2 us",  "5 us",  "10 us", "20 us", "50 us",  "0.1 ms", "0.2 ms",
+                   "0.5 ms", "1 ms",  "2 ms",  "5 ms",  "10 ms", "20 ms",  "50 ms",  "0.1 s",
+                   "0.2 s",  "0.5 s", "1 s",   "2 s",   "5 s"})},
         {{"Trigger", "Type"}, R::TriggerType, 87, {{"Edge", 0}, {"TV Line", 2}, {"TV Field", 1}}},
         {{"Trigger", "Coupling"}, R::Tag, 85, Numbered({"AC", "DC", "LF-REJ", "HF-REJ"})},
         {{"Trigger", "Slope"}, R::Tag, 91, Numbered({"Rising", "Falling"})},

@@ -40,7 +40,8 @@ void BuildControlMenu(QMenu& control, MainMenuItems& items, const ControlHandler
         for (const ControlItem& item : row.items) {
             QAction* action = menu->addAction(Caption(item.caption));
             const std::uint16_t tag = item.tag;
-            QObject::connect(action, &QAction::triggered, [&row, tag, handler] { handler(row, tag); });
+            QObject::connect(action, &QAction::triggered,
+                             [&row, tag, handler] { handler(row, tag); });
             if (row.path.size() == 2 && row.path[0] == "Time" && row.path[1] == "Scale")
                 items.timeScale.push_back(action);
             if (row.IsSingleItem() && row.path.size() == 1)

@@ -19,18 +19,18 @@ QString FromView(std::string_view text) {
 }  // namespace
 
 void MessageBoxes::ShowError(std::string_view text) {
-    ShowError(FromView(text));
+    Error(FromView(text));
 }
 
 void MessageBoxes::ShowInformation(std::string_view text) {
-    ShowInformation(FromView(text));
+    Information(FromView(text));
 }
 
-void MessageBoxes::ShowError(const QString& text) {
+void MessageBoxes::Error(const QString& text) {
     ShowBox(parent_, QMessageBox::Critical, text);
 }
 
-void MessageBoxes::ShowInformation(const QString& text) {
+void MessageBoxes::Information(const QString& text) {
     ShowBox(parent_, QMessageBox::Information, text);
 }
 

@@ -17,8 +17,8 @@ class MessageBoxes : public UserMessages {
 
     void ShowError(std::string_view text) override;
     void ShowInformation(std::string_view text) override;
-    void ShowError(const QString& text);
-    void ShowInformation(const QString& text);
+    void Error(const QString& text);
+    void Information(const QString& text);
 
   private:
     QWidget& parent_;

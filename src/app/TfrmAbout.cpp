@@ -1,12 +1,12 @@
 #include "TfrmAbout.h"
 
 #include <QFrame>
-#include <QPainterPath>
-#include <cmath>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <cmath>
 
 namespace wavetrak {
 namespace {
@@ -26,8 +26,8 @@ QPixmap VersionPicture() {
     painter.setPen(QPen(QColor(240, 210, 0), 1.5));
     painter.drawPath(sine);
     painter.setPen(QPen(QColor(0, 200, 255), 1.5));
-    painter.drawPolyline(QPolygon({{0, 40}, {16, 40}, {16, 28}, {32, 28}, {32, 40}, {48, 40},
-                                   {48, 28}, {64, 28}}));
+    painter.drawPolyline(
+        QPolygon({{0, 40}, {16, 40}, {16, 28}, {32, 28}, {32, 40}, {48, 40}, {48, 28}, {64, 28}}));
     return picture;
 }
 
@@ -59,7 +59,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     auto* version = new QLabel(QStringLiteral("Version 1.50"), panel);
     version->setObjectName(QStringLiteral("Version"));
     version->setGeometry(92, 44, 170, 18);
-    auto* build = new QLabel(QStringLiteral("Build %1").arg(QStringLiteral(WAVETRAK_VERSION)), panel);
+    auto* build =
+        new QLabel(QStringLiteral("Build %1").arg(QStringLiteral(WAVETRAK_VERSION)), panel);
     build->setObjectName(QStringLiteral("BuildVersion"));
     build->setGeometry(92, 64, 170, 18);
 

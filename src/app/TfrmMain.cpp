@@ -1,6 +1,7 @@
 #include "TfrmMain.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,6 +31,7 @@ TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
       dataFolder_(std::move(setup.dataFolder)),
       manualFile_(std::move(setup.manualFile)),
       serialDeviceOverride_(std::move(setup.serialDeviceOverride)),
+      usbBackendFactory_(std::move(setup.usbBackendFactory)),
       messages_(*this) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Wavetrak "));
@@ -55,11 +57,6 @@ TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
     addToolBar(Qt::BottomToolBarArea, statusHolder);
     status_->Edit1()->installEventFilter(this);
 
-    transports_ = std::make_unique<LinkTransports>(
-        LinkTransports::ShellPorts{messages_, *status_, *this, *this, *this, *this},
-        std::move(setup.usbBackend), this);
-    connect(transports_.get(), &LinkTransports::usbDeviceLost, this, &TfrmMain::UsbDeviceLost);
-    connect(transports_.get(), &LinkTransports::usbDeviceBack, this, &TfrmMain::UsbDeviceBack);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub == nullptr) return;
         if (auto* window = qobject_cast<TfrmOSCChild*>(sub->widget())) window->FormActivate();
@@ -137,19 +134,44 @@ QAction* TfrmMain::ToolButtonAction(std::string_view hint) const {
 
 void TfrmMain::RunToolAction(const ToolButton& button) {
     switch (button.action) {
-        case ToolAction::NewFile: New1Click(); break;
-        case ToolAction::FileOpen: Load1Click(); break;
-        case ToolAction::FileSave: Save1Click(); break;
-        case ToolAction::Print: Print1Click(); break;
-        case ToolAction::Trigger50: Link().SendKeyCommand(0, 238); break;
-        case ToolAction::RunStop: Link().SendKeyCommand(0, 188); break;
-        case ToolAction::AutoSet: Link().AutoSet(); break;
-        case ToolAction::Cycle: CycleButtonClick(button.cycle); break;
-        case ToolAction::CommPort: CommPortSetting1Click(); break;
-        case ToolAction::Color: ColorSetting1Click(); break;
-        case ToolAction::About: Aboutkx2600Click(); break;
-        case ToolAction::Help: Help1Click(); break;
-        case ToolAction::Separator: break;
+        case ToolAction::NewFile:
+            New1Click();
+            break;
+        case ToolAction::FileOpen:
+            Load1Click();
+            break;
+        case ToolAction::FileSave:
+            Save1Click();
+            break;
+        case ToolAction::Print:
+            Print1Click();
+            break;
+        case ToolAction::Trigger50:
+            Link().SendKeyCommand(0, 238);
+            break;
+        case ToolAction::RunStop:
+            Link().SendKeyCommand(0, 188);
+            break;
+        case ToolAction::AutoSet:
+            Link().AutoSet();
+            break;
+        case ToolAction::Cycle:
+            CycleButtonClick(button.cycle);
+            break;
+        case ToolAction::CommPort:
+            CommPortSetting1Click();
+            break;
+        case ToolAction::Color:
+            ColorSetting1Click();
+            break;
+        case ToolAction::About:
+            Aboutkx2600Click();
+            break;
+        case ToolAction::Help:
+            Help1Click();
+            break;
+        case ToolAction::Separator:
+            break;
     }
 }
 
@@ -166,10 +188,12 @@ void TfrmMain::FillWindowsMenu() {
     menu.addSeparator();
     int number = 1;
     for (QMdiSubWindow* sub : windows) {
-        QAction* item = menu.addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
+        QAction* item =
+            menu.addAction(QStringLiteral("&%1 %2").arg(number++).arg(sub->windowTitle()));
         item->setCheckable(true);
         item->setChecked(sub == mdiArea_->activeSubWindow());
-        connect(item, &QAction::triggered, this, [this, sub] { mdiArea_->setActiveSubWindow(sub); });
+        connect(item, &QAction::triggered, this,
+                [this, sub] { mdiArea_->setActiveSubWindow(sub); });
     }
 }
 
@@ -184,14 +208,29 @@ void TfrmMain::Tile1Click() {
 bool TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (!modifiers.testFlag(Qt::ControlModifier)) return false;
     switch (key) {
-        case Qt::Key_H: Help1Click(); return true;
-        case Qt::Key_N: New1Click(); return true;
-        case Qt::Key_O: Load1Click(); return true;
-        case Qt::Key_S: Save1Click(); return true;
-        case Qt::Key_P: Print1Click(); return true;
-        case Qt::Key_X: Exit1Click(); return true;
-        case Qt::Key_C: CommPortSetting1Click(); return true;
-        default: return false;
+        case Qt::Key_H:
+            Help1Click();
+            return true;
+        case Qt::Key_N:
+            New1Click();
+            return true;
+        case Qt::Key_O:
+            Load1Click();
+            return true;
+        case Qt::Key_S:
+            Save1Click();
+            return true;
+        case Qt::Key_P:
+            Print1Click();
+            return true;
+        case Qt::Key_X:
+            Exit1Click();
+            return true;
+        case Qt::Key_C:
+            CommPortSetting1Click();
+            return true;
+        default:
+            return false;
     }
 }
 

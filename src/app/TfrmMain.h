@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +30,8 @@ struct MainWindowSetup {
     std::filesystem::path settingsFile;  // "KX2600.ini"
     std::filesystem::path dataFolder;    // session files and "Test.BMP"
     std::filesystem::path manualFile;    // the HTML manual beside the program
-    std::unique_ptr<D2xxBackend> usbBackend;
+    // Chooses the USB converter's layer from the settings just read.
+    std::function<std::unique_ptr<D2xxBackend>(const GlobalSettings&)> usbBackendFactory;
     // A serial device used for this run instead of the ports of the settings, which are
     // then neither applied nor changed; the USB probe is skipped too (the demo).
     std::optional<std::string> serialDeviceOverride;
@@ -149,6 +151,7 @@ class TfrmMain : public QMainWindow,
     std::filesystem::path dataFolder_;
     std::filesystem::path manualFile_;
     std::optional<std::string> serialDeviceOverride_;
+    std::function<std::unique_ptr<D2xxBackend>(const GlobalSettings&)> usbBackendFactory_;
     GlobalSettings settings_;
 
     MessageBoxes messages_;

@@ -49,9 +49,9 @@ void TfrmMain::CycleButtonClick(const CycleButton& button) {
 }
 
 void TfrmMain::Load1Click() {
-    QFileDialog* dialog = DataFileDialog(this, QStringLiteral("Wavetrak Data Load"),
-                                         QStringLiteral("Wavetark Data (*.DSO *.dso)"),
-                                         QFileDialog::AcceptOpen);
+    QFileDialog* dialog =
+        DataFileDialog(this, QStringLiteral("Wavetrak Data Load"),
+                       QStringLiteral("Wavetark Data (*.DSO *.dso)"), QFileDialog::AcceptOpen);
     connect(dialog, &QFileDialog::fileSelected, this, &TfrmMain::OpenDataFile);
     dialog->open();
 }
@@ -59,7 +59,7 @@ void TfrmMain::Load1Click() {
 void TfrmMain::OpenDataFile(const QString& path) {
     const OpenedData opened = OpenFrameAndNotes(path.toStdString());
     if (!opened.frame) {
-        messages_.ShowError(QString::fromStdString(opened.error));
+        messages_.Error(QString::fromStdString(opened.error));
         return;
     }
     const std::optional<std::uint8_t> slot = CreateScopeWindow();
@@ -70,14 +70,14 @@ void TfrmMain::OpenDataFile(const QString& path) {
     if (QMdiSubWindow* sub = mdiArea_->activeSubWindow()) sub->setWindowTitle(title);
     window->LoadFrame(*opened.frame);
     if (opened.notes) window->SetNotesLines(*opened.notes);
-    if (!opened.notesError.empty()) messages_.ShowError(QString::fromStdString(opened.notesError));
+    if (!opened.notesError.empty()) messages_.Error(QString::fromStdString(opened.notesError));
 }
 
 void TfrmMain::Save1Click() {
     if (!RequireActiveWindow()) return;
-    QFileDialog* dialog = DataFileDialog(this, QStringLiteral("Wavetrak Data Save"),
-                                         QStringLiteral("Wavetrak Data (*.DSO *.dso)"),
-                                         QFileDialog::AcceptSave);
+    QFileDialog* dialog =
+        DataFileDialog(this, QStringLiteral("Wavetrak Data Save"),
+                       QStringLiteral("Wavetrak Data (*.DSO *.dso)"), QFileDialog::AcceptSave);
     const std::uint8_t slot = table_.Slots().ActiveSlot();
     connect(dialog, &QFileDialog::fileSelected, this, [this, slot](const QString& path) {
         // The window may have closed while the dialog was up.
@@ -93,7 +93,7 @@ void TfrmMain::SaveDataFile(const QString& path) {
     const FileStatus status =
         SaveFrameAndNotes(path.toStdString(), window->Frame(), window->NotesLines());
     if (!status.ok()) {
-        messages_.ShowError(QString::fromStdString(status.error));
+        messages_.Error(QString::fromStdString(status.error));
         return;
     }
     const QString title = QFileInfo(path).absoluteFilePath();
@@ -147,11 +147,11 @@ void TfrmMain::Aboutkx2600Click() {
 void TfrmMain::Help1Click() {
     const QString manual = QString::fromStdString(manualFile_.string());
     if (!QFileInfo::exists(manual)) {
-        messages_.ShowError(QStringLiteral("The manual was not found: %1").arg(manual));
+        messages_.Error(QStringLiteral("The manual was not found: %1").arg(manual));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-        messages_.ShowError(QStringLiteral("No viewer could open the manual: %1").arg(manual));
+        messages_.Error(QStringLiteral("No viewer could open the manual: %1").arg(manual));
 }
 
 }  // namespace wavetrak

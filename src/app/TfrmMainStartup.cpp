@@ -19,6 +19,11 @@ QString FromUtf8(const std::string& text) {
 // Settings first, then the ports; the link is selected after the session restore.
 void TfrmMain::FormCreate() {
     settings_ = LoadSettingsFile(settingsFile_);
+    transports_ = std::make_unique<LinkTransports>(
+        LinkTransports::ShellPorts{messages_, *status_, *this, *this, *this, *this},
+        usbBackendFactory_(settings_), this);
+    connect(transports_.get(), &LinkTransports::usbDeviceLost, this, &TfrmMain::UsbDeviceLost);
+    connect(transports_.get(), &LinkTransports::usbDeviceBack, this, &TfrmMain::UsbDeviceBack);
     OpenSerialPort();
     ProbeUsbDevice();
     status_->SetFrameRate("FrameRate = ");
@@ -68,7 +73,7 @@ void TfrmMain::FormShow() {
 std::optional<TScopeFrame> TfrmMain::RestoreSession() {
     const SessionRestore session = wavetrak::RestoreSession(dataFolder_);
     if (session.kind == SessionRestore::Kind::Refused) {
-        messages_.ShowError(FromUtf8(session.data.error));
+        messages_.Error(FromUtf8(session.data.error));
         return std::nullopt;
     }
     const std::optional<std::uint8_t> slot = CreateScopeWindow();
@@ -77,7 +82,7 @@ std::optional<TScopeFrame> TfrmMain::RestoreSession() {
     window->LoadFrame(*session.data.frame);
     if (session.data.notes) window->SetNotesLines(*session.data.notes);
     if (!session.data.notesError.empty()) {
-        messages_.ShowError(FromUtf8(session.data.notesError));
+        messages_.Error(FromUtf8(session.data.notesError));
         return std::nullopt;
     }
     return session.data.frame;
@@ -97,15 +102,16 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 bool TfrmMain::SaveSessionAndSettings() {
     QDir().mkpath(QString::fromStdString(dataFolder_.string()));
     const TfrmOSCChild* window = ActiveWindow();
-    const std::vector<std::string> notes = window ? window->NotesLines() : std::vector<std::string>{};
+    const std::vector<std::string> notes =
+        window ? window->NotesLines() : std::vector<std::string>{};
     const FileStatus session = SaveSession(dataFolder_, window ? &window->Frame() : nullptr, notes);
     if (!session.ok()) {
-        messages_.ShowError(FromUtf8(session.error));
+        messages_.Error(FromUtf8(session.error));
         return false;
     }
     const FileStatus saved = SaveSettingsFile(settings_, settingsFile_);
     if (!saved.ok()) {
-        messages_.ShowError(FromUtf8(saved.error));
+        messages_.Error(FromUtf8(saved.error));
         return false;
     }
     return true;

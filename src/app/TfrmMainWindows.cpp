@@ -61,14 +61,14 @@ void TfrmMain::SetEnabled(std::initializer_list<std::string_view> hints, bool on
 }
 
 void TfrmMain::EnableScopeControls() {
-    SetEnabled({"New File", "File Open.", "Trigger Set 50%", "Auto Set", "CH1 Couple", "CH1 Display",
-                "CH2 Couple", "CH2 Display", "Trigger Slope", "Trigger Couple", "Trigger Source",
-                "Trigger Mode", "Comm Port setup", "Color setup"},
+    SetEnabled({"New File", "File Open.", "Trigger Set 50%", "Auto Set", "CH1 Couple",
+                "CH1 Display", "CH2 Couple", "CH2 Display", "Trigger Slope", "Trigger Couple",
+                "Trigger Source", "Trigger Mode", "Comm Port setup", "Color setup"},
                true);
-    for (QAction* item : {menus_.open, menus_.newItem, menus_.Control(QStringLiteral("CH 1")),
-                          menus_.Control(QStringLiteral("CH 2")),
-                          menus_.Control(QStringLiteral("Trigger")), menus_.commPortSetting,
-                          menus_.colorSetting}) {
+    for (QAction* item :
+         {menus_.open, menus_.newItem, menus_.Control(QStringLiteral("CH 1")),
+          menus_.Control(QStringLiteral("CH 2")), menus_.Control(QStringLiteral("Trigger")),
+          menus_.commPortSetting, menus_.colorSetting}) {
         item->setEnabled(true);
     }
     // All but " 2 ns" and " 5 ns".
@@ -143,7 +143,7 @@ bool TfrmMain::WritePicture(std::span<const std::uint8_t> bytes) {
         dataFolder_ / PictureFileName,
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (status.ok()) return true;
-    messages_.ShowError(QString::fromStdString(status.error));
+    messages_.Error(QString::fromStdString(status.error));
     return false;
 }
 

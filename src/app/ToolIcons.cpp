@@ -50,7 +50,8 @@ void NewFile(QPainter& p) {
 void FileOpen(QPainter& p) {
     p.setPen(QPen(Ink, 1));
     p.setBrush(QColor(235, 200, 90));
-    p.drawPolygon(QPolygonF({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}}));
+    p.drawPolygon(
+        QPolygonF({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}}));
     p.setBrush(QColor(250, 225, 130));
     p.drawPolygon(QPolygonF({{3.5, 7.5}, {15, 7.5}, {13.5, 13.5}, {1.5, 13.5}}));
 }
@@ -158,7 +159,8 @@ Drawing CycleDrawing(std::string_view hint) {
     if (hint == "CH1 Display") return [](QPainter& p) { Boxed(p, QStringLiteral("1"), Ch1Colour); };
     if (hint == "CH2 Couple") return [](QPainter& p) { Boxed(p, QStringLiteral("2~"), Ch2Colour); };
     if (hint == "CH2 Display") return [](QPainter& p) { Boxed(p, QStringLiteral("2"), Ch2Colour); };
-    if (hint == "Trigger Mode") return [](QPainter& p) { Boxed(p, QStringLiteral("M"), TriggerColour); };
+    if (hint == "Trigger Mode")
+        return [](QPainter& p) { Boxed(p, QStringLiteral("M"), TriggerColour); };
     if (hint == "Trigger Source")
         return [](QPainter& p) { Boxed(p, QStringLiteral("S"), TriggerColour); };
     if (hint == "Trigger Couple")
@@ -173,19 +175,32 @@ Drawing CycleDrawing(std::string_view hint) {
 
 Drawing DrawingFor(const ToolButton& button) {
     switch (button.action) {
-        case ToolAction::NewFile: return NewFile;
-        case ToolAction::FileOpen: return FileOpen;
-        case ToolAction::FileSave: return FileSave;
-        case ToolAction::Print: return Print;
-        case ToolAction::Trigger50: return Trigger50;
-        case ToolAction::RunStop: return RunStop;
-        case ToolAction::AutoSet: return AutoSet;
-        case ToolAction::Cycle: return CycleDrawing(button.hint);
-        case ToolAction::CommPort: return CommPort;
-        case ToolAction::Color: return Color;
-        case ToolAction::About: return About;
-        case ToolAction::Help: return Help;
-        case ToolAction::Separator: break;
+        case ToolAction::NewFile:
+            return NewFile;
+        case ToolAction::FileOpen:
+            return FileOpen;
+        case ToolAction::FileSave:
+            return FileSave;
+        case ToolAction::Print:
+            return Print;
+        case ToolAction::Trigger50:
+            return Trigger50;
+        case ToolAction::RunStop:
+            return RunStop;
+        case ToolAction::AutoSet:
+            return AutoSet;
+        case ToolAction::Cycle:
+            return CycleDrawing(button.hint);
+        case ToolAction::CommPort:
+            return CommPort;
+        case ToolAction::Color:
+            return Color;
+        case ToolAction::About:
+            return About;
+        case ToolAction::Help:
+            return Help;
+        case ToolAction::Separator:
+            break;
     }
     return [](QPainter&) {};
 }

@@ -11,7 +11,7 @@ namespace wavetrak {
 // A toolbar button that steps one setting of the receive frame round its values and
 // sends the new value, so a press continues from what the instrument last reported.
 struct CycleButton {
-    std::uint8_t TScopeFrame::* field;
+    std::uint8_t TScopeFrame::*field;
     std::uint8_t length;  // values 0 .. length - 1
     std::uint16_t code;
 };

@@ -13,7 +13,7 @@ struct ColorRow {
     const char* label;
     const char* swatch;
     const char* button;
-    ColorRef DisplayColors::* color;
+    ColorRef DisplayColors::*color;
 };
 
 constexpr std::array<ColorRow, TfrmColorSet::RowCount> Rows{{

@@ -51,11 +51,11 @@ TfrmCommSet::TfrmCommSet(GlobalSettings& settings, QWidget* parent)
                        {QStringLiteral("COM 1"), QStringLiteral("COM 2"), QStringLiteral("COM 3"),
                         QStringLiteral("COM 4")},
                        4, 57, settings.Port, this);
-    baud_ = RadioGroup(*layout, QStringLiteral("Baud Rate"),
-                       {QStringLiteral("1200 bps"), QStringLiteral("2400 bps"),
-                        QStringLiteral("4800 bps"), QStringLiteral("9600 bps"),
-                        QStringLiteral("19200 bps"), QStringLiteral("38400 bps")},
-                       3, 75, settings.BaudRate, this);
+    baud_ = RadioGroup(
+        *layout, QStringLiteral("Baud Rate"),
+        {QStringLiteral("1200 bps"), QStringLiteral("2400 bps"), QStringLiteral("4800 bps"),
+         QStringLiteral("9600 bps"), QStringLiteral("19200 bps"), QStringLiteral("38400 bps")},
+        3, 75, settings.BaudRate, this);
     parity_ = RadioGroup(*layout, QStringLiteral("Parity"),
                          {QStringLiteral("NONE"), QStringLiteral("EVEN"), QStringLiteral("ODD")}, 3,
                          53, settings.Parity, this);

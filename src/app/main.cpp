@@ -1,0 +1,26 @@
+// wavetrak: the desktop program.
+#include <QApplication>
+#include <iostream>
+
+#include "AppOptions.h"
+#include "ProgramEntry.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("wavetrak"));
+    QApplication::setApplicationVersion(QStringLiteral(WAVETRAK_VERSION));
+    const wavetrak::ParsedAppOptions parsed = wavetrak::ParseAppOptions(application.arguments());
+    if (!parsed.options) {
+        std::cerr << "wavetrak: " << parsed.error.toStdString() << '\n' << wavetrak::AppUsage;
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::cout << wavetrak::AppUsage;
+        return 0;
+    }
+    if (parsed.options->version) {
+        std::cout << "wavetrak " << WAVETRAK_VERSION << '\n';
+        return 0;
+    }
+    return wavetrak::RunWavetrak(application, *parsed.options);
+}

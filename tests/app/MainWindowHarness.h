@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "FakeD2xxBackend.h"
+#include "TestPty.h"
+#include "TfrmMain.h"
+#include "files/SettingsFile.h"
+#include "link/CommandEncoder.h"
+
+// The real main window over a pseudo-terminal that records what the link sends, a USB
+// converter in memory and folders of its own for settings and session files.
+class MainWindowHarness {
+  public:
+    MainWindowHarness() {
+        if (!folder_.isValid()) QFAIL_HARNESS("no temporary folder");
+        settings.ComDevicePaths[0] = pty.SlavePath();
+    }
+    ~MainWindowHarness() {
+        CloseBoxes();
+        if (window) {
+            window->hide();
+            window.reset();
+        }
+    }
+
+    std::filesystem::path Folder() const { return folder_.path().toStdString(); }
+    std::filesystem::path DataFolder() const { return Folder() / "data"; }
+    std::filesystem::path SettingsFile() const { return Folder() / "config" / "KX2600.ini"; }
+
+    // Writes the settings, builds and shows the main window, waits for the first show to
+    // restore the session.
+    bool Start() {
+        std::filesystem::create_directories(SettingsFile().parent_path());
+        if (!wavetrak::SaveSettingsFile(settings, SettingsFile()).ok()) return false;
+        wavetrak::MainWindowSetup setup;
+        setup.settingsFile = SettingsFile();
+        setup.dataFolder = DataFolder();
+        setup.manualFile = Folder() / "manual" / "index.html";
+        setup.usbBackendFactory = [this](const wavetrak::GlobalSettings&) {
+            return std::make_unique<FakeD2xxBackend>(usb);
+        };
+        window = std::make_unique<wavetrak::TfrmMain>(std::move(setup));
+        QSignalSpy started(window.get(), &wavetrak::TfrmMain::startupFinished);
+        window->show();
+        return started.wait(5000) || started.count() == 1;
+    }
+
+    // What the link wrote since the last call, once `count` bytes are in (or time is up).
+    std::string Sent(std::size_t count) { return pty.Receive(count, 3000); }
+    // Everything that arrives within the time.
+    std::string SentWithin(int milliseconds) {
+        return pty.Receive(std::numeric_limits<std::size_t>::max(), milliseconds);
+    }
+
+    // The boxes shown and not yet closed, in the order they came.
+    QStringList BoxTexts() const {
+        QStringList texts;
+        for (QMessageBox* box : window->findChildren<QMessageBox*>())
+            if (box->isVisible()) texts << box->text();
+        return texts;
+    }
+    void CloseBoxes() {
+        if (!window) return;
+        for (QMessageBox* box : window->findChildren<QMessageBox*>()) box->close();
+        QApplication::processEvents();
+    }
+
+    // A menu item by its captions from the menu bar down, without mnemonic marks.
+    QAction* MenuItem(const QStringList& path) const {
+        QList<QAction*> actions = window->menuBar()->actions();
+        QAction* found = nullptr;
+        for (const QString& caption : path) {
+            found = nullptr;
+            for (QAction* action : actions) {
+                if (QString(action->text()).remove(QLatin1Char('&')) == caption) {
+                    found = action;
+                    break;
+                }
+            }
+            if (found == nullptr) return nullptr;
+            actions = found->menu() ? found->menu()->actions() : QList<QAction*>{};
+        }
+        return found;
+    }
+
+    static std::string Message(std::uint16_t code, std::vector<std::uint16_t> values) {
+        return wavetrak::EncodeCommand(code, values);
+    }
+
+    TestPty pty;
+    FakeD2xxBackend::State usb;
+    wavetrak::GlobalSettings settings;
+    std::unique_ptr<wavetrak::TfrmMain> window;
+
+  private:
+    static void QFAIL_HARNESS(const char* why) { QTest::qFail(why, __FILE__, __LINE__); }
+    QTemporaryDir folder_;
+};
