@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <iostream>
 #include <memory>
@@ -18,10 +19,14 @@
 namespace wavetrak {
 namespace {
 
-// Before any window or link exists, so a box with its own loop is harmless here.
-int Refuse(const QString& text) {
+// Before any window or link exists, so a box with its own loop is harmless here. A run
+// with a time limit closes the box when the time is up.
+int Refuse(const QString& text, const AppOptions& options) {
     std::cerr << "wavetrak: " << text.toStdString() << '\n';
-    QMessageBox::critical(nullptr, QStringLiteral("Wavetrak"), text);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Wavetrak"), text, QMessageBox::Ok);
+    if (options.quitAfterSeconds > 0)
+        QTimer::singleShot(options.quitAfterSeconds * 1000, &box, &QMessageBox::reject);
+    box.exec();
     return 1;
 }
 
@@ -38,18 +43,15 @@ void ScheduleEnd(QApplication& application, TfrmMain& window, const AppOptions& 
 }  // namespace
 
 int RunWavetrak(QApplication& application, const AppOptions& options) {
-    // A refusal box left open ends with the run's time limit too.
-    if (options.quitAfterSeconds > 0)
-        QTimer::singleShot(options.quitAfterSeconds * 1000, &application, &QApplication::quit);
     SingleInstance instance(QString::fromStdString(InstanceLockPath().string()));
-    if (!instance.Acquired()) return Refuse(QString::fromLatin1(AlreadyRunningText));
+    if (!instance.Acquired()) return Refuse(QString::fromLatin1(AlreadyRunningText), options);
 
     const QString folder = QCoreApplication::applicationDirPath();
     std::unique_ptr<DemoSimulator> simulator;
     MainWindowSetup setup;
     if (options.demo) {
         simulator = std::make_unique<DemoSimulator>(folder + QStringLiteral("/kx2600-sim"));
-        if (!simulator->Start()) return Refuse(simulator->Error());
+        if (!simulator->Start()) return Refuse(simulator->Error(), options);
         setup.serialDeviceOverride = simulator->TerminalPath().toStdString();
     }
     setup.settingsFile = SettingsFilePath();
@@ -61,6 +63,8 @@ int RunWavetrak(QApplication& application, const AppOptions& options) {
 
     TfrmMain window(std::move(setup));
     if (options.demo) new DemoDriver(window);
+    // Without a window manager (Xvfb) maximising alone would leave the first size.
+    window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
     ScheduleEnd(application, window, options);
     return application.exec();

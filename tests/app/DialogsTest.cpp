@@ -1,0 +1,186 @@
+// The port and colour dialogs: what "&Close", "&Default" and the close box keep.
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <fstream>
+
+#include "MainWindowHarness.h"
+#include "TfrmAbout.h"
+#include "TfrmColorSet.h"
+#include "TfrmCommSet.h"
+#include "TfrmOSCChild.h"
+
+using namespace wavetrak;
+
+namespace {
+
+template <typename Dialog>
+Dialog* OpenDialog(wavetrak::TfrmMain& window) {
+    // Dialogs closed before are gone first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Dialog* dialog = window.findChild<Dialog*>();
+    if (dialog != nullptr && !QTest::qWaitForWindowExposed(dialog)) return nullptr;
+    return dialog;
+}
+
+}  // namespace
+
+// Records the URLs the desktop would be asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MainWindowHarness> h_;
+
+  private slots:
+    void init() {
+        h_ = std::make_unique<MainWindowHarness>();
+        h_->usb.present = false;
+        h_->settings.Port = 0;
+        h_->settings.BaudRate = 2;
+        h_->settings.Parity = 1;
+        h_->settings.StopBits = 3;
+        QVERIFY(h_->Start());
+        h_->CloseBoxes();
+    }
+    void cleanup() { h_.reset(); }
+
+    void portDialogShowsTheStoredSettingsAndDevice() {
+        h_->window->CommPortSetting1Click();
+        auto* dialog = OpenDialog<TfrmCommSet>(*h_->window);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Comm. Port Setup."));
+        QCOMPARE(dialog->size(), QSize(320, 224));
+        QCOMPARE(dialog->RadioGroup1().checkedId(), 0);
+        QCOMPARE(dialog->RadioGroup2().checkedId(), 2);
+        QCOMPARE(dialog->RadioGroup3().checkedId(), 1);
+        QCOMPARE(dialog->RadioGroup2().checkedButton()->text(), QStringLiteral("4800 bps"));
+        QCOMPARE(dialog->findChild<QLabel*>("DevicePath")->text(),
+                 QStringLiteral("COM 1 = %1").arg(QString::fromStdString(h_->pty.SlavePath())));
+    }
+
+    // "&Close" stores the choice and stop bits 0; the port is opened again either way.
+    void portDialogCloseStores() {
+        h_->window->CommPortSetting1Click();
+        auto* dialog = OpenDialog<TfrmCommSet>(*h_->window);
+        dialog->RadioGroup2().button(5)->click();
+        dialog->RadioGroup3().button(2)->click();
+        dialog->findChild<QPushButton*>()->click();
+        QCOMPARE(int(h_->window->Settings().BaudRate), 5);
+        QCOMPARE(int(h_->window->Settings().Parity), 2);
+        QCOMPARE(int(h_->window->Settings().StopBits), 0);
+        QVERIFY(WaitFor([&] { return h_->pty.ClientSettings().c_cflag & PARODD; }, 3000));
+        const termios port = h_->pty.ClientSettings();
+        QCOMPARE(cfgetospeed(&port), speed_t(B38400));
+    }
+
+    void portDialogCloseBoxStoresNothing() {
+        h_->window->CommPortSetting1Click();
+        auto* dialog = OpenDialog<TfrmCommSet>(*h_->window);
+        dialog->RadioGroup2().button(5)->click();
+        dialog->close();
+        QApplication::processEvents();
+        QCOMPARE(int(h_->window->Settings().BaudRate), 2);
+        QCOMPARE(int(h_->window->Settings().StopBits), 3);
+        // Re-opened with the unchanged settings: 4800 bit/s, even parity.
+        const termios port = h_->pty.ClientSettings();
+        QCOMPARE(cfgetospeed(&port), speed_t(B4800));
+        // A pseudo-terminal drops PARENB but keeps PARODD, which tells even from odd.
+        QVERIFY(!(port.c_cflag & PARODD));
+    }
+
+    // "C" on Ch2, red, then the close box: nothing changes, every window is redrawn.
+    void colourCloseBoxDropsThePicks() {
+        h_->window->ColorSetting1Click();
+        auto* dialog = OpenDialog<TfrmColorSet>(*h_->window);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Color Setting"));
+        QCOMPARE(dialog->size(), QSize(187, 224));
+        dialog->ColorButton(1).click();
+        auto* picker = dialog->findChild<QColorDialog*>();
+        QVERIFY(picker != nullptr);
+        QCOMPARE(picker->currentColor(), QColor(Qt::black));
+        picker->setCurrentColor(Qt::red);
+        picker->accept();
+        QCOMPARE(dialog->SwatchColor(1), QColor(Qt::red));
+        dialog->close();
+        QApplication::processEvents();
+        QCOMPARE(h_->window->Settings().Colors.Ch2, ColorRef{0xFFFFFF});
+    }
+
+    void colourClosePutsThePicksInEffect() {
+        h_->window->ColorSetting1Click();
+        auto* dialog = OpenDialog<TfrmColorSet>(*h_->window);
+        dialog->ColorButton(5).click();
+        auto* picker = dialog->findChild<QColorDialog*>();
+        picker->setCurrentColor(QColor(0x11, 0x22, 0x33));
+        picker->accept();
+        // The next pick starts from the last colour chosen.
+        dialog->ColorButton(0).click();
+        QCOMPARE(dialog->findChild<QColorDialog*>()->currentColor(), QColor(0x11, 0x22, 0x33));
+        dialog->findChild<QColorDialog*>()->reject();
+        dialog->ToolbarButton971Click();
+        QCOMPARE(h_->window->Settings().Colors.Grid, ColorRef{0x332211});
+        QCOMPARE(h_->window->Settings().Colors.Ch1, ColorRef{0xFFFFFF});
+    }
+
+    // "&Default" takes effect at once, so the close box after it keeps the defaults.
+    void colourDefaultStaysAfterTheCloseBox() {
+        h_->window->ColorSetting1Click();
+        auto* dialog = OpenDialog<TfrmColorSet>(*h_->window);
+        dialog->ColorButton(0).click();
+        dialog->findChild<QColorDialog*>()->setCurrentColor(Qt::green);
+        dialog->findChild<QColorDialog*>()->accept();
+        dialog->ToolbarButton971Click();
+        QCOMPARE(h_->window->Settings().Colors.Ch1, ColorRef{0x00FF00});
+        h_->window->ColorSetting1Click();
+        dialog = OpenDialog<TfrmColorSet>(*h_->window);
+        dialog->ToolbarButton978Click();
+        QCOMPARE(h_->window->Settings().Colors.Ch1, ColorRef{0xFFFFFF});
+        dialog->close();
+        QApplication::processEvents();
+        QCOMPARE(h_->window->Settings().Colors.Ch1, ColorRef{0xFFFFFF});
+        QCOMPARE(h_->window->Settings().Colors.Grid, ColorRef{0x777777});
+    }
+
+    void aboutShowsNameAndVersion() {
+        h_->window->Aboutkx2600Click();
+        auto* about = OpenDialog<TfrmAbout>(*h_->window);
+        QVERIFY(about != nullptr);
+        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about->size(), QSize(289, 167));
+        QCOMPARE(about->findChild<QLabel*>("ProductName")->text(), QStringLiteral("Wavetrak"));
+        QCOMPARE(about->findChild<QLabel*>("Version")->text(), QStringLiteral("Version 1.50"));
+        QVERIFY(about->findChild<QLabel*>("BuildVersion")->text().contains(WAVETRAK_VERSION));
+    }
+
+    void helpOpensTheManualOrSaysItIsMissing() {
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler("file", &recorder, "open");
+        h_->window->Help1Click();
+        QCOMPARE(recorder.opened.size(), 0);
+        QCOMPARE(h_->BoxTexts().size(), 1);
+        QVERIFY(h_->BoxTexts().front().startsWith("The manual was not found"));
+        h_->CloseBoxes();
+        const auto manual = h_->Folder() / "manual" / "index.html";
+        std::filesystem::create_directories(manual.parent_path());
+        std::ofstream(manual) << "<html></html>";
+        QTest::keyClick(h_->window->Status().Edit1(), Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(recorder.opened,
+                 QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(manual.string()))});
+        QDesktopServices::unsetUrlHandler("file");
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"

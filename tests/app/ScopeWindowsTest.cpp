@@ -1,0 +1,133 @@
+// The table of scope windows as the user meets it: numbers, reuse, the limit, the keys.
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "MainWindowHarness.h"
+#include "TfrmOSCChild.h"
+
+namespace {
+
+QStringList Titles(wavetrak::TfrmMain& window) {
+    QStringList titles;
+    for (QMdiSubWindow* sub : window.MdiArea().subWindowList()) titles << sub->windowTitle();
+    titles.sort();
+    return titles;
+}
+
+QMdiSubWindow* SubWindowTitled(wavetrak::TfrmMain& window, const QString& title) {
+    for (QMdiSubWindow* sub : window.MdiArea().subWindowList())
+        if (sub->windowTitle() == title) return sub;
+    return nullptr;
+}
+
+void CloseWindow(wavetrak::TfrmMain& window, const QString& title) {
+    QMdiSubWindow* sub = SubWindowTitled(window, title);
+    QVERIFY2(sub != nullptr, qPrintable(title));
+    sub->close();
+    QApplication::processEvents();
+}
+
+void CloseAll(wavetrak::TfrmMain& window) {
+    for (QMdiSubWindow* sub : window.MdiArea().subWindowList()) sub->close();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+class ScopeWindowsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MainWindowHarness> h_;
+
+  private slots:
+    void init() {
+        h_ = std::make_unique<MainWindowHarness>();
+        h_->usb.present = false;
+        QVERIFY(h_->Start());
+        h_->CloseBoxes();
+    }
+    void cleanup() { h_.reset(); }
+
+    void firstStartShowsWindowOneAndTheTitle() {
+        QCOMPARE(h_->window->windowTitle(), QStringLiteral("Wavetrak "));
+        QCOMPARE(Titles(*h_->window), QStringList{"Wavetrak - 1"});
+    }
+
+    // After closing windows 1 and 2 of three, New takes the lowest free numbers first.
+    void newReusesTheLowestFreeSlot() {
+        h_->window->New1Click();
+        h_->window->New1Click();
+        QCOMPARE(Titles(*h_->window),
+                 (QStringList{"Wavetrak - 1", "Wavetrak - 2", "Wavetrak - 3"}));
+        CloseWindow(*h_->window, "Wavetrak - 1");
+        CloseWindow(*h_->window, "Wavetrak - 2");
+        QCOMPARE(h_->window->New1Click(), std::optional<std::uint8_t>(0));
+        QCOMPARE(h_->window->New1Click(), std::optional<std::uint8_t>(1));
+        QCOMPARE(Titles(*h_->window),
+                 (QStringList{"Wavetrak - 1", "Wavetrak - 2", "Wavetrak - 3"}));
+        QCOMPARE(int(h_->window->Windows().Slots().ActiveSlot()), 1);
+        QCOMPARE(int(h_->window->Windows().Slots().TargetSlot()), 1);
+    }
+
+    // Eleven at most: the twelfth is refused with a message and nothing changes.
+    void twelfthWindowIsRefused() {
+        for (int i = 1; i < 11; ++i) QVERIFY(h_->window->New1Click().has_value());
+        QCOMPARE(h_->window->MdiArea().subWindowList().size(), 11);
+        QVERIFY(h_->BoxTexts().isEmpty());
+        QCOMPARE(h_->window->New1Click(), std::nullopt);
+        QCOMPARE(h_->window->MdiArea().subWindowList().size(), 11);
+        QCOMPARE(h_->BoxTexts(), QStringList{"No more than 11 scope windows can be open."});
+        QCOMPARE(int(h_->window->Windows().Slots().ActiveSlot()), 10);
+    }
+
+    // With no window open, Timer2 hands the focus to Edit1 within a second, so Ctrl+N works.
+    void ctrlNWithNoWindowOpen() {
+        h_->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h_->window.get()));
+        CloseAll(*h_->window);
+        QVERIFY(h_->window->MdiArea().subWindowList().isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return h_->window->Status().Edit1()->hasFocus(); }, 1500));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Titles(*h_->window), QStringList{"Wavetrak - 1"});
+    }
+
+    // Keys work whether or not their menu item is enabled.
+    void shortcutsIgnoreTheEnabledState() {
+        h_->window->SetControlsEnabled(false);
+        QVERIFY(!h_->window->Menus().newItem->isEnabled());
+        QTest::keyClick(h_->window->Status().Edit1(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(h_->window->MdiArea().subWindowList().size(), 2);
+    }
+
+    // Activating a window makes it the one Save acts on.
+    void activatingAWindowMakesItCurrent() {
+        h_->window->New1Click();
+        QCOMPARE(int(h_->window->Windows().Slots().ActiveSlot()), 1);
+        h_->window->MdiArea().setActiveSubWindow(SubWindowTitled(*h_->window, "Wavetrak - 1"));
+        QCOMPARE(int(h_->window->Windows().Slots().ActiveSlot()), 0);
+        QCOMPARE(int(h_->window->Windows().Slots().TargetSlot()), 0);
+    }
+
+    // Save and Print on a closed current window: a message, no dialog.
+    void commandsOnAClosedCurrentWindowOnlyTellSo() {
+        CloseAll(*h_->window);
+        h_->window->Save1Click();
+        h_->window->Print1Click();
+        QCOMPARE(h_->BoxTexts(),
+                 (QStringList{"No scope window is selected.", "No scope window is selected."}));
+        QVERIFY(h_->window->findChildren<QDialog*>().size() == 2);  // just the two boxes
+    }
+
+    void windowsMenuListsTheOpenWindows() {
+        h_->window->New1Click();
+        QMenu* menu = h_->window->Menus().windows;
+        emit menu->aboutToShow();
+        QStringList captions;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) captions << QString(action->text()).remove('&');
+        QCOMPARE(captions, (QStringList{"Cascade", "Tile", "1 Wavetrak - 1", "2 Wavetrak - 2"}));
+    }
+};
+
+QTEST_MAIN(ScopeWindowsTest)
+#include "ScopeWindowsTest.moc"
