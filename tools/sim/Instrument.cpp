@@ -18,8 +18,8 @@ std::uint16_t FirstValue(const Command& command) {
 
 }  // namespace
 
-Instrument::Instrument(PictureFormat pictureFormat)
-    : pictureFormat_(pictureFormat), settings_(PowerOnSettings()) {}
+Instrument::Instrument(PictureFormat pictureFormat, LiveSignal live)
+    : pictureFormat_(pictureFormat), live_(live), settings_(PowerOnSettings()) {}
 
 Bytes Instrument::Answer(const Command& command) {
     for (const ControlRule& rule : ControlRules()) {
@@ -167,8 +167,9 @@ Bytes Instrument::RecallReport() const {
     return FieldsReply(207, fields);
 }
 
-Bytes Instrument::ChannelTraces() const {
-    const Traces traces = GenerateTraces(settings_);
+Bytes Instrument::ChannelTraces() {
+    const Traces traces = live_.steady ? GenerateTraces(settings_)
+                                       : GenerateLiveTraces(settings_, acquisitions_++, live_.seed);
     std::vector<std::uint16_t> samples(traces.ch1.begin(), traces.ch1.end());
     samples.insert(samples.end(), traces.ch2.begin(), traces.ch2.end());
     return SamplesReply(203, static_cast<int>(samples.size()), samples);

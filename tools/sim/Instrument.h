@@ -15,11 +15,17 @@ enum class PictureFormat {
     Raw,      // USB: the file bytes themselves between STX and ETX
 };
 
+// Whether the live traces move between acquisitions as a real input does.
+struct LiveSignal {
+    bool steady = true;
+    std::uint32_t seed = 1;
+};
+
 // The virtual instrument: takes a command, changes its state, and answers as the real
 // one does (an empty answer means it stays silent).
 class Instrument {
   public:
-    explicit Instrument(PictureFormat pictureFormat);
+    explicit Instrument(PictureFormat pictureFormat, LiveSignal live = {});
 
     Bytes Answer(const Command& command);
     const SettingValues& Settings() const { return settings_; }
@@ -36,10 +42,12 @@ class Instrument {
     Bytes RecallReport() const;
     Bytes RecalledWaveform() const;
     Bytes PassFailLimits() const;
-    Bytes ChannelTraces() const;
+    Bytes ChannelTraces();
     void AutoSet();
 
     PictureFormat pictureFormat_;
+    LiveSignal live_;
+    std::uint32_t acquisitions_ = 0;
     SettingValues settings_;
     std::array<std::optional<SettingValues>, MemoryCount> setups_;
     std::array<std::optional<Traces>, MemoryCount> waveforms_;

@@ -24,7 +24,8 @@ LinkSession::LinkSession(const SimOptions& options, std::ostream& announce, std:
     : options_(options),
       announce_(announce),
       log_(log),
-      instrument_(options.usb ? PictureFormat::Raw : PictureFormat::Decimal),
+      instrument_(options.usb ? PictureFormat::Raw : PictureFormat::Decimal,
+                  LiveSignal{options.steady, options.seed}),
       random_(options.seed) {}
 
 bool LinkSession::Plug() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "scope/FrameTexts.h"
 
@@ -36,7 +37,7 @@ double Volts(Shape shape, double cycle, bool acCoupled) {
     return cycle - std::floor(cycle) < 0.5 ? high : low;
 }
 
-Trace Generate(const Channel& channel, const SettingValues& settings) {
+Trace Generate(const Channel& channel, const SettingValues& settings, double driftPoints = 0.0) {
     const double voltsPerDiv =
         VoltsPerDiv(settings[channel.voltDiv]) * ProbeFactor(settings[channel.probe]);
     const int ground = GroundBase - static_cast<int>(settings[channel.position]);
@@ -44,7 +45,8 @@ Trace Generate(const Channel& channel, const SettingValues& settings) {
     const bool acCoupled = settings[channel.coupling] == 0;
     const double pointsPerDivision = settings[TimeBase] == HalfRateTimeBase ? 25.0 : 50.0;
     // The trigger point (HorzPos in 1/25 division) sits on a rising or falling crossing.
-    const double triggerPoint = settings[HorzPos] * pointsPerDivision / UnitsPerDivision;
+    const double triggerPoint =
+        settings[HorzPos] * pointsPerDivision / UnitsPerDivision + driftPoints;
     const double slopeShift = settings[TrigSlope] == 1 ? 0.5 : 0.0;
     Trace trace{};
     for (std::size_t i = 0; i < trace.size(); ++i) {
@@ -62,6 +64,23 @@ Trace Generate(const Channel& channel, const SettingValues& settings) {
 
 Traces GenerateTraces(const SettingValues& settings) {
     return {Generate(Channels[0], settings), Generate(Channels[1], settings)};
+}
+
+Traces GenerateLiveTraces(const SettingValues& settings, std::uint32_t acquisition,
+                          std::uint32_t seed) {
+    // A free-running input is a little off the trigger each time: the phase wanders back
+    // and forth by up to a few points, and a code of noise rides on every sample.
+    constexpr double DriftAmplitudePoints = 6.0;
+    constexpr double DriftStep = 0.35;
+    const double drift = DriftAmplitudePoints * std::sin(acquisition * DriftStep);
+    Traces traces{Generate(Channels[0], settings, drift), Generate(Channels[1], settings, drift)};
+    std::minstd_rand noise(seed * 7919u + acquisition + 1u);
+    std::uniform_int_distribution<int> code(-1, 1);
+    for (Trace* trace : {&traces.ch1, &traces.ch2}) {
+        for (std::uint16_t& sample : *trace)
+            sample = static_cast<std::uint16_t>(std::clamp(sample + code(noise), 0, 255));
+    }
+    return traces;
 }
 
 std::uint16_t MidLevel(const Trace& trace) {

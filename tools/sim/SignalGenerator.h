@@ -22,6 +22,11 @@ struct Traces {
 // acquired, 25 a division.
 Traces GenerateTraces(const SettingValues& settings);
 
+// The same as a live acquisition, the acquisition-th since start: the phase drifts and a
+// little noise is added, the same each run for the same seed.
+Traces GenerateLiveTraces(const SettingValues& settings, std::uint32_t acquisition,
+                          std::uint32_t seed);
+
 // The sample code halfway between the trace's extremes.
 std::uint16_t MidLevel(const Trace& trace);
 

@@ -26,6 +26,10 @@ ParsedOptions ParseSimOptions(std::span<const std::string_view> args) {
             continue;
         }
         if (arg == "--help" || arg == "-h") return {std::nullopt, {}};
+        if (arg == "--steady") {
+            options.steady = true;
+            continue;
+        }
         if (arg == "--garbage") {
             options.garbage = true;
             continue;

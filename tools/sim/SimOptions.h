@@ -19,6 +19,7 @@ struct SimOptions {
     std::size_t chunkSize = 0;  // 0: each answer in one write
     long unplugAfter = 0;       // USB: gone after this many commands (0: never)
     long returnAfterMs = 1000;  // ... and back after this long
+    bool steady = false;        // the same traces at every acquisition
     std::uint32_t seed = 1;
     std::string stateFile;  // rewritten with the settings after every command
 };
@@ -44,7 +45,8 @@ inline constexpr char SimUsage[] =
     "  --chunk BYTES       write each answer in pieces of this size\n"
     "  --unplug-after N    (--usb) pull the cable after N commands ...\n"
     "  --return-after MS   ... and plug it back in after MS (default 1000)\n"
-    "  --seed N            seed of the random faults\n"
+    "  --steady            the same traces every time (no drift, no noise)\n"
+    "  --seed N            seed of the random faults and of the signal noise\n"
     "  --state-file PATH   rewrite PATH with the settings after every command\n";
 
 }  // namespace wavetrak::sim
