@@ -51,7 +51,9 @@ int RunWavetrak(QApplication& application, const AppOptions& options) {
     MainWindowSetup setup;
     if (options.demo) {
         simulator = std::make_unique<DemoSimulator>(folder + QStringLiteral("/kx2600-sim"));
-        if (!simulator->Start()) return Refuse(simulator->Error(), options);
+        // Paced as the instrument's USB converter runs, so the frame rate is a real one.
+        if (!simulator->Start({QStringLiteral("--pace"), QStringLiteral("921600")}))
+            return Refuse(simulator->Error(), options);
         setup.serialDeviceOverride = simulator->TerminalPath().toStdString();
     }
     setup.settingsFile = SettingsFilePath();

@@ -136,7 +136,6 @@ class TfrmMain : public QMainWindow,
     void SaveDataFile(const QString& path);
     void SetEnabled(std::initializer_list<std::string_view> hints, bool on);
     void UsbDeviceLost();
-    void UsbDeviceBack();
 
     // ShellControls, FrameTarget, CaptureView, PictureFile of the link.
     void SetupStarted(int slot) override;

@@ -23,7 +23,6 @@ void TfrmMain::FormCreate() {
         LinkTransports::ShellPorts{messages_, *status_, *this, *this, *this, *this},
         usbBackendFactory_(settings_), this);
     connect(transports_.get(), &LinkTransports::usbDeviceLost, this, &TfrmMain::UsbDeviceLost);
-    connect(transports_.get(), &LinkTransports::usbDeviceBack, this, &TfrmMain::UsbDeviceBack);
     OpenSerialPort();
     ProbeUsbDevice();
     status_->SetFrameRate("FrameRate = ");

@@ -151,14 +151,10 @@ void TfrmMain::CaptureUsbPicture(std::function<void(UsbPictureStatus)> done) {
     transports_->CaptureUsbPicture(std::move(done));
 }
 
+// The poll shows "USB device is disable." itself, after this.
 void TfrmMain::UsbDeviceLost() {
-    messages_.ShowError("USB device is disable.");
     if (TfrmOSCChild* window = ActiveWindow()) window->ResetRunButton();
     SetRealTimeControlsEnabled(true);
-}
-
-void TfrmMain::UsbDeviceBack() {
-    messages_.ShowInformation("USB device is enabled.");
 }
 
 }  // namespace wavetrak

@@ -12,11 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "D2xxBackendChoice.h"
 #include "FakeD2xxBackend.h"
 #include "TestPty.h"
 #include "TfrmMain.h"
 #include "files/SettingsFile.h"
 #include "link/CommandEncoder.h"
+
+enum class UsbBackends { InMemory, Real };
 
 // The real main window over a pseudo-terminal that records what the link sends, a USB
 // converter in memory and folders of its own for settings and session files.
@@ -39,17 +42,22 @@ class MainWindowHarness {
     std::filesystem::path SettingsFile() const { return Folder() / "config" / "KX2600.ini"; }
 
     // Writes the settings, builds and shows the main window, waits for the first show to
-    // restore the session.
-    bool Start() {
+    // restore the session. The USB converter is the one in memory, or the real layer that
+    // the settings choose.
+    bool Start(UsbBackends backends = UsbBackends::InMemory) {
         std::filesystem::create_directories(SettingsFile().parent_path());
         if (!wavetrak::SaveSettingsFile(settings, SettingsFile()).ok()) return false;
         wavetrak::MainWindowSetup setup;
         setup.settingsFile = SettingsFile();
         setup.dataFolder = DataFolder();
         setup.manualFile = Folder() / "manual" / "index.html";
-        setup.usbBackendFactory = [this](const wavetrak::GlobalSettings&) {
-            return std::make_unique<FakeD2xxBackend>(usb);
-        };
+        if (backends == UsbBackends::InMemory) {
+            setup.usbBackendFactory = [this](const wavetrak::GlobalSettings&) {
+                return std::make_unique<FakeD2xxBackend>(usb);
+            };
+        } else {
+            setup.usbBackendFactory = &wavetrak::ChooseD2xxBackend;
+        }
         window = std::make_unique<wavetrak::TfrmMain>(std::move(setup));
         QSignalSpy started(window.get(), &wavetrak::TfrmMain::startupFinished);
         window->show();

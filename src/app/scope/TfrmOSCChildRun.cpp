@@ -75,6 +75,7 @@ void TfrmOSCChild::SetupFinished() {
 void TfrmOSCChild::ResetRunButton() {
     ShowCaption(c_.BitBtn1, "RUN", RunColor);
     c_.BitBtn1->setEnabled(false);
+    c_.ToolbarButton971->setEnabled(true);
 }
 
 void TfrmOSCChild::BMPCaptClick() {

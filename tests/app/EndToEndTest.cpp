@@ -1,0 +1,189 @@
+// The desktop program against kx2600-sim on a pseudo-terminal, as a user drives it.
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <fstream>
+#include <map>
+
+#include "D2xxBackendChoice.h"
+#include "DemoDriver.h"
+#include "DemoSimulator.h"
+#include "MainWindowHarness.h"
+#include "TfrmOSCChild.h"
+
+using namespace wavetrak;
+
+namespace {
+
+// The simulator's settings as its state file lists them, by name.
+std::map<std::string, int> SimState(const std::filesystem::path& file) {
+    std::map<std::string, int> state;
+    std::ifstream in(file);
+    std::string name;
+    int value = 0;
+    while (in >> name >> value) state[name] = value;
+    return state;
+}
+
+}  // namespace
+
+// The main window with the simulator behind its serial port, or behind its USB converter.
+class SimHarness {
+  public:
+    explicit SimHarness(const QStringList& simOptions, bool usb = false)
+        : sim_(qEnvironmentVariable("WAVETRAK_TEST_BIN") + "/kx2600-sim") {
+        const QStringList args =
+            simOptions + QStringList{"--state-file", QString::fromStdString(StateFile().string())};
+        started_ = sim_.Start(usb ? args + QStringList{"--usb"} : args);
+        if (usb) {
+            h.settings.UsbDevicePath = sim_.TerminalPath().toStdString();
+            h.settings.ComDevicePaths[0] = h.pty.SlavePath();
+        } else {
+            h.settings.ComDevicePaths[0] = sim_.TerminalPath().toStdString();
+        }
+    }
+
+    bool Start() {
+        if (!started_) {
+            QTest::qFail(qPrintable(sim_.Error()), __FILE__, __LINE__);
+            return false;
+        }
+        if (!h.Start(UsbBackends::Real)) return false;
+        // Without the simulator behind it the USB converter is not there.
+        if (h.settings.UsbDevicePath.empty()) {
+            if (h.BoxTexts() != QStringList{"USB is not available."}) {
+                QTest::qFail(qPrintable(h.BoxTexts().join('|')), __FILE__, __LINE__);
+                return false;
+            }
+            h.CloseBoxes();
+        }
+        return true;
+    }
+    std::filesystem::path StateFile() const { return h.Folder() / "sim-state"; }
+    TfrmOSCChild& Window1() { return *h.window->ScopeWindow(0); }
+    bool Setup() {
+        if (!PressButton(Window1(), "Setup Para.")) return false;
+        return QTest::qWaitFor([&] { return PressButtonEnabled("RUN"); }, 15000);
+    }
+    bool PressButtonEnabled(const QString& caption) {
+        for (QAbstractButton* b : Window1().findChildren<QAbstractButton*>())
+            if (b->text() == caption) return b->isEnabled();
+        return false;
+    }
+
+    MainWindowHarness h;
+
+  private:
+    DemoSimulator sim_;
+    bool started_ = false;
+};
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // "Setup Para." reads the instrument's settings and traces into window 1.
+    void setupParaFillsWindowOne() {
+        SimHarness s({"--steady"});
+        QVERIFY(s.Start());
+        QVERIFY(s.Setup());
+        QVERIFY(s.h.BoxTexts().isEmpty());
+        const TScopeFrame& frame = s.Window1().Frame();
+        const std::map<std::string, int> state = SimState(s.StateFile());
+        QCOMPARE(int(frame.Ch1VoltDiv), state.at("Ch1VoltDiv"));
+        QCOMPARE(int(frame.Ch2VoltDiv), state.at("Ch2VoltDiv"));
+        QCOMPARE(int(frame.TimeBase), state.at("TimeBase"));
+        QCOMPARE(int(frame.TrigSource), state.at("TrigSource"));
+        const auto [low, high] =
+            std::minmax_element(frame.Ch1Data.begin(), frame.Ch1Data.begin() + 500);
+        QVERIFY(*high - *low > 50);  // a sine of three volts at one volt a division
+        // A command from the menu reaches the instrument.
+        s.h.MenuItem({"Control", "CH 1", "Volt Division", "0.5 V"})->trigger();
+        QVERIFY(
+            QTest::qWaitFor([&] { return SimState(s.StateFile()).at("Ch1VoltDiv") == 7; }, 5000));
+    }
+
+    // RUN acquires continuously and shows the frame rate; the traces move.
+    void runShowsFrameRateAndLiveTraces() {
+        // Paced as the USB converter runs, so each reply takes its time and the rate shows.
+        SimHarness s({"--pace", "921600"});
+        QVERIFY(s.Start());
+        QVERIFY(s.Setup());
+        const auto first = s.Window1().Frame().Ch1Data;
+        QVERIFY(PressButton(s.Window1(), "RUN"));
+        const QRegularExpression rate("^FrameRate = ([0-9]+)");
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const auto match = rate.match(s.h.window->Status().Label1()->text());
+                return match.hasMatch() && match.captured(1).toInt() > 0;
+            },
+            10000));
+        QVERIFY(s.Window1().Frame().Ch1Data != first);
+        QVERIFY(PressButton(s.Window1(), "STOP"));
+        QVERIFY(s.h.BoxTexts().isEmpty());
+    }
+
+    void silentInstrumentTimesOut() {
+        SimHarness s({"--silent"});
+        QVERIFY(s.Start());
+        QVERIFY(PressButton(s.Window1(), "Setup Para."));
+        QVERIFY(QTest::qWaitFor([&] { return s.h.BoxTexts() == QStringList{"Receive time out."}; },
+                                8000));
+    }
+
+    void pictureCapture_data() {
+        QTest::addColumn<bool>("usb");
+        QTest::newRow("serial") << false;
+        QTest::newRow("USB") << true;
+    }
+
+    // "&Capture" writes the instrument's screen picture to Test.BMP in the data folder.
+    void pictureCapture() {
+        QFETCH(bool, usb);
+        SimHarness s({"--steady"}, usb);
+        QVERIFY(s.Start());
+        if (usb) s.h.window->Menus().usb->trigger();
+        QCOMPARE(s.h.window->Link().UsbSelected(), usb);
+        QVERIFY(PressButton(s.Window1(), "&Capture"));
+        const QString picture = s.h.window->PictureFilePath();
+        QVERIFY(QTest::qWaitFor([&] { return QFile(picture).size() > 1000; }, 15000));
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(2), QByteArray("BM"));
+        QVERIFY(
+            QTest::qWaitFor([&] { return PressButtonEnabledOn(s.Window1(), "&Capture"); }, 5000));
+        QVERIFY(s.h.BoxTexts().isEmpty());
+    }
+
+    // The cable pulled while running: one "disable" box, polling stopped; back: one "enabled".
+    void usbUnplugAndReturn() {
+        SimHarness s({"--unplug-after", "30", "--return-after", "800"}, true);
+        QVERIFY(s.Start());
+        s.h.window->Menus().usb->trigger();
+        QVERIFY(s.Setup());
+        QVERIFY(PressButton(s.Window1(), "RUN"));
+        QVERIFY(QTest::qWaitFor([&] { return s.h.BoxTexts().contains("USB device is disable."); },
+                                15000));
+        QVERIFY(!s.h.window->Link().IsPolling());
+        QVERIFY(s.PressButtonEnabled("Setup Para."));
+        QVERIFY(QTest::qWaitFor([&] { return s.h.BoxTexts().contains("USB device is enabled."); },
+                                15000));
+        // The request in flight when the cable went may also end in a time-out box.
+        QCOMPARE(s.h.BoxTexts().count("USB device is disable."), 1);
+        QCOMPARE(s.h.BoxTexts().count("USB device is enabled."), 1);
+        QVERIFY(s.h.BoxTexts().indexOf("USB device is disable.") <
+                s.h.BoxTexts().indexOf("USB device is enabled."));
+        QVERIFY(s.h.window->Menus().newItem->isEnabled());
+    }
+
+  private:
+    static bool PressButtonEnabledOn(QWidget& window, const QString& caption) {
+        for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+            if (b->text() == caption) return b->isEnabled();
+        return false;
+    }
+};
+
+QTEST_MAIN(EndToEndTest)
+#include "EndToEndTest.moc"
