@@ -184,6 +184,59 @@ TEST_F(Polling, SetupAfterAutoSetWithPollingStoppedStillTimesOut) {
     EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
 }
 
+TEST_F(Polling, OnlyTheAutoSetMessageItselfPausesPolling) {
+    h.link.AutoSet();  // polling stopped: it leaves at once
+    h.Feed(Message("OK"));
+    StartPolling(10);
+    Run(8, 1);
+    h.link.SendValueCommand(1, 4);
+    for (int tick = 0; tick < 20 && h.link.DeferredPending(); ++tick) {
+        Run(1, 1);
+        EXPECT_FALSE(h.link.LongWaitPending());
+    }
+    const std::size_t frames = h.frames.loaded.size();
+    Run(8, 1);
+    EXPECT_GT(h.frames.loaded.size(), frames);
+}
+
+// The long time-out serves the Auto Set's own reply; a silence after it is reported as
+// quickly as any other, with polling stopped or running.
+TEST(ReplyTimeout, AutoSetsLongWaitEndsWithItsReply) {
+    for (const bool polling : {false, true}) {
+        SCOPED_TRACE(polling);
+        LinkHarness h;
+        h.link.AutoSet();
+        EXPECT_EQ(h.timer1.Interval(), InstrumentLink::LongReplyTimeoutMs);
+        h.Feed(Message("OK"));
+        EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
+        if (polling) {
+            h.Feed(ValueReply(31, {10}));
+            h.link.StartPolling();
+        } else {
+            h.link.SendValueCommand(1, 4);
+        }
+        long silence = 0;
+        while (h.messages.errors.empty() && silence < 60000) {
+            h.Advance(1);
+            ++silence;
+        }
+        EXPECT_EQ(h.messages.errors, std::vector<std::string>{"Receive time out."});
+        const long limit = polling ? 5 * (InstrumentLink::ReplyTimeoutMs + 2 * Tick) + 2 * Tick
+                                   : InstrumentLink::ReplyTimeoutMs;
+        EXPECT_LE(silence, limit);
+    }
+}
+
+TEST(ReplyTimeout, AutoSetWithoutAReplyTimesOutOnceThenTheShortIntervalIsBack) {
+    LinkHarness h;
+    h.link.AutoSet();
+    h.Advance(InstrumentLink::LongReplyTimeoutMs - 1);
+    EXPECT_TRUE(h.messages.errors.empty());
+    h.Advance(1);
+    EXPECT_EQ(h.messages.errors, std::vector<std::string>{"Receive time out."});
+    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
+}
+
 TEST(ReplyTimeout, FirstSilenceShowsTheMessageAndLaterOnesWaitForAByte) {
     LinkHarness h;
     h.link.SendValueCommand(1, 4);
