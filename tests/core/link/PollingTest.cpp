@@ -136,7 +136,7 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
     StartPolling(10);
     Run(8, 1);
     h.link.AutoSet();
-    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::LongReplyTimeoutMs);
+    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);  // not sent yet
     const std::string autoSet = Message("01740008000001900372");
     int ticks = 0;
     while (h.LastSent() != autoSet && ticks < 20) {
@@ -146,6 +146,7 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
     ASSERT_EQ(h.LastSent(), autoSet);
     EXPECT_LE(ticks, 8);
     EXPECT_TRUE(h.link.LongWaitPending());
+    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::LongReplyTimeoutMs);
     h.Feed(Message("OK"));  // the instrument acknowledges; the time-out stops
     const std::size_t frames = h.frames.loaded.size();
     long paused = 0;
@@ -153,9 +154,9 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
         h.Advance(1);
         ++paused;
     }
-    // 30 idle ticks start the time-out, which then runs its 7 s.
-    EXPECT_GE(paused, 30 * Tick + InstrumentLink::LongReplyTimeoutMs - 2 * Tick);
-    EXPECT_LE(paused, 30 * Tick + InstrumentLink::LongReplyTimeoutMs + 2 * Tick);
+    // 30 idle ticks start the time-out; the reply has ended the long one.
+    EXPECT_GE(paused, 30 * Tick + InstrumentLink::ReplyTimeoutMs - 2 * Tick);
+    EXPECT_LE(paused, 30 * Tick + InstrumentLink::ReplyTimeoutMs + 2 * Tick);
     EXPECT_EQ(h.frames.loaded.size(), frames);
     EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
     int ticksToFrame = 0;
@@ -166,6 +167,23 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
     // The expiry falls on a polling tick, which makes the first of the last four deferral
     // ticks; three more follow, then a frame.
     EXPECT_EQ(ticksToFrame, 4);
+    EXPECT_TRUE(h.messages.errors.empty());
+}
+
+TEST_F(Polling, UnansweredAutoSetPausesPollingForTheLongTimeout) {
+    StartPolling(10);
+    Run(8, 1);
+    h.link.AutoSet();
+    for (int tick = 0; tick < 20 && !h.link.LongWaitPending(); ++tick) Run(1, 1);
+    ASSERT_TRUE(h.link.LongWaitPending());
+    long paused = 0;
+    while (h.link.LongWaitPending() && paused < 20000) {
+        h.Advance(1);
+        ++paused;
+    }
+    EXPECT_GE(paused, InstrumentLink::LongReplyTimeoutMs - Tick);
+    EXPECT_LE(paused, InstrumentLink::LongReplyTimeoutMs);
+    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
     EXPECT_TRUE(h.messages.errors.empty());
 }
 
