@@ -92,6 +92,7 @@ class ScopeWindowTest : public QObject {
     void triggerMarkerDragSendsOneCommandOnRelease();
     void contrastSliderSendsOnRelease();
     void popupMenuHoldsItsItemsInOrder();
+    void setupParaShowsLoadingUntilTheSequenceEnds();
     void runStopCaptionsFollowTheClicksOfEachWindow();
     void imageViewPageStopsTheRun();
     void serialCaptureShowsThePictureWhenItArrives();
@@ -274,6 +275,25 @@ void ScopeWindowTest::popupMenuHoldsItsItemsInOrder() {
 
     c.Ch1Waveform->trigger();
     QCOMPARE(window->Frame().Ch1Off, 1);
+}
+
+void ScopeWindowTest::setupParaShowsLoadingUntilTheSequenceEnds() {
+    TfrmOSCChild* window = Open(2);
+    const ScopeWindowControls& c = window->Controls();
+    QCOMPARE(window->NotesLines().front().rfind("Wavetrak - Notes..   ", 0), 0u);
+    QTest::mouseClick(c.ToolbarButton971, Qt::LeftButton);
+    QCOMPARE(c.ToolbarButton971->text(), QString("LOADING  ..."));
+    QCOMPARE(c.ToolbarButton971->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    QVERIFY(!Sent().empty());
+
+    // A silent instrument: every wait of the sequence ends with its time-out.
+    for (int expiry = 0; expiry < 100 && !host_->link.SetupIdle(); ++expiry) {
+        host_->link.Timer1Timer();
+    }
+    QVERIFY(host_->link.SetupIdle());
+    QCOMPARE(c.ToolbarButton971->text(), QString("Setup Para."));
+    QCOMPARE(c.ToolbarButton971->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    QVERIFY(c.BitBtn1->isEnabled());
 }
 
 // One acquisition timer for all windows; each caption tells what its own last click did.
