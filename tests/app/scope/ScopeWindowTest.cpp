@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include "ScopeScreen.h"
 #include "files/DataFile.h"
 #include "link/PictureBuffer.h"
+#include "scope/BmpImage.h"
 #include "scope/ScreenGeometry.h"
 
 namespace wavetrak::testing {
@@ -87,13 +89,20 @@ class ScopeWindowTest : public QObject {
     void cleanup();
 
     void screenShowsTheEngineBitmap();
+    void textsFitTheirControls();
     void triggerMarkerDragSendsOneCommandOnRelease();
     void contrastSliderSendsOnRelease();
     void popupMenuHoldsItsItemsInOrder();
+    void setupParaShowsLoadingUntilTheSequenceEnds();
     void runStopCaptionsFollowTheClicksOfEachWindow();
     void imageViewPageStopsTheRun();
     void serialCaptureShowsThePictureWhenItArrives();
     void saveAsWritesTheWholePicture();
+    void usbCaptureEndsWhenTheTransferReports_data();
+    void usbCaptureEndsWhenTheTransferReports();
+    void waveformCaptureSavesTheScopeBitmap();
+    void unwritableFileShowsTheErrorAndChangesNothing_data();
+    void unwritableFileShowsTheErrorAndChangesNothing();
     void dataSaveWritesFrameAndNotesAndRetitles();
     void notesMemoKeepsItsEditingKeys_data();
     void notesMemoKeepsItsEditingKeys();
@@ -103,6 +112,7 @@ class ScopeWindowTest : public QObject {
     TfrmOSCChild* Open(int slot);
     const std::vector<std::string>& Sent() { return host_->output.serial; }
     void ExpectScreenMatches(const ScopeRaster& expected);
+    void ReceivePicture(const QByteArray& picture);
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<FakeScopeHost> host_;
@@ -133,6 +143,12 @@ TfrmOSCChild* ScopeWindowTest::Open(int slot) {
     owned_.emplace_back(window);
     window->show();
     return window;
+}
+
+void ScopeWindowTest::ReceivePicture(const QByteArray& picture) {
+    const std::string reply = PictureReply(picture);
+    host_->link.COMMReceiveData(
+        {reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size()});
 }
 
 void ScopeWindowTest::ExpectScreenMatches(const ScopeRaster& expected) {
@@ -187,6 +203,41 @@ void ScopeWindowTest::screenShowsTheEngineBitmap() {
     engine(reference.PaintBox1MouseUp(MouseButton::Left, 5, 100));
     ExpectScreenMatches(screen);
     QCOMPARE(window->Model().Display().Ch1Position, YToLevel(100));
+}
+
+// The widest texts the readouts take: the largest probe and scale, a time base with a
+// two-decimal text, an EXT trigger level, a selected cursor type; and a full-scale square
+// wave with an extreme trigger level for the parameter and level readouts.
+void ScopeWindowTest::textsFitTheirControls() {
+    TfrmOSCChild* window = Open(0);
+    TScopeFrame wide = SampleFrame();
+    wide.Ch1Probe = wide.Ch2Probe = 3;
+    wide.Ch1VoltDiv = wide.Ch2VoltDiv = 10;
+    wide.TimeBase = 6;
+    wide.TrigSource = 2;
+    wide.TrigLevel = 0;
+    wide.TrigMode = 2;
+    TScopeFrame extreme = SampleFrame();
+    extreme.Ch1Probe = 3;
+    extreme.Ch1VoltDiv = 10;
+    extreme.TrigLevel = 125;
+    for (std::size_t i = 0; i < 500; ++i) extreme.Ch1Data[i] = (i / 25) % 2 ? 26 : 250;
+
+    for (const TScopeFrame& frame : {wide, extreme}) {
+        window->LoadFrame(frame);
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(label->objectName() + ": " + label->text()));
+        }
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            const QString shown = QString(button->text()).remove('&');
+            if (shown.isEmpty()) continue;
+            const int needed = button->fontMetrics().horizontalAdvance(shown) + 24;
+            QVERIFY2(needed <= button->width(), qPrintable(button->text()));
+        }
+    }
 }
 
 void ScopeWindowTest::triggerMarkerDragSendsOneCommandOnRelease() {
@@ -262,6 +313,25 @@ void ScopeWindowTest::popupMenuHoldsItsItemsInOrder() {
     QCOMPARE(window->Frame().Ch1Off, 1);
 }
 
+void ScopeWindowTest::setupParaShowsLoadingUntilTheSequenceEnds() {
+    TfrmOSCChild* window = Open(2);
+    const ScopeWindowControls& c = window->Controls();
+    QCOMPARE(window->NotesLines().front().rfind("Wavetrak - Notes..   ", 0), 0u);
+    QTest::mouseClick(c.ToolbarButton971, Qt::LeftButton);
+    QCOMPARE(c.ToolbarButton971->text(), QString("LOADING  ..."));
+    QCOMPARE(c.ToolbarButton971->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    QVERIFY(!Sent().empty());
+
+    // A silent instrument: every wait of the sequence ends with its time-out.
+    for (int expiry = 0; expiry < 100 && !host_->link.SetupIdle(); ++expiry) {
+        host_->link.Timer1Timer();
+    }
+    QVERIFY(host_->link.SetupIdle());
+    QCOMPARE(c.ToolbarButton971->text(), QString("Setup Para."));
+    QCOMPARE(c.ToolbarButton971->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    QVERIFY(c.BitBtn1->isEnabled());
+}
+
 // One acquisition timer for all windows; each caption tells what its own last click did.
 void ScopeWindowTest::runStopCaptionsFollowTheClicksOfEachWindow() {
     TfrmOSCChild* first = Open(0);
@@ -324,9 +394,7 @@ void ScopeWindowTest::serialCaptureShowsThePictureWhenItArrives() {
     QCOMPARE(host_->controlsEnabled, std::vector<bool>{false});
     QVERIFY(c.Image5->pixmap().isNull());
 
-    const std::string reply = PictureReply(InstrumentPicture());
-    host_->link.COMMReceiveData(
-        {reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size()});
+    ReceivePicture(InstrumentPicture());
 
     QCOMPARE(c.Image5->pixmap().size(), QSize(320, 240));
     QVERIFY(c.BMPCapt->isEnabled());
@@ -340,9 +408,7 @@ void ScopeWindowTest::saveAsWritesTheWholePicture() {
     const QByteArray picture = InstrumentPicture();
     QCOMPARE(picture.size(), static_cast<qsizetype>(PictureBytes));
     QTest::mouseClick(c.BMPCapt, Qt::LeftButton);
-    const std::string reply = PictureReply(picture);
-    host_->link.COMMReceiveData(
-        {reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size()});
+    ReceivePicture(picture);
 
     QTest::mouseClick(c.BMPSave, Qt::LeftButton);
     auto* dialog = window->findChild<QFileDialog*>("SaveDialog2");
@@ -356,6 +422,87 @@ void ScopeWindowTest::saveAsWritesTheWholePicture() {
     QFile saved(dir_->filePath("picture.BMP"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), picture);
+}
+
+// On USB the transfer runs between events and reports once; a failure leaves the
+// previous picture and "Save &As" as they were and re-enables "&Capture".
+void ScopeWindowTest::usbCaptureEndsWhenTheTransferReports_data() {
+    QTest::addColumn<bool>("received");
+    QTest::newRow("received") << true;
+    QTest::newRow("failed") << false;
+}
+
+void ScopeWindowTest::usbCaptureEndsWhenTheTransferReports() {
+    QFETCH(bool, received);
+    TfrmOSCChild* window = Open(0);
+    const ScopeWindowControls& c = window->Controls();
+    host_->link.SetUsbSelected(true);
+    QTest::mouseClick(c.BMPCapt, Qt::LeftButton);
+    QVERIFY(host_->usbDone);
+    QVERIFY(Sent().empty());
+    QVERIFY(!c.BMPCapt->isEnabled());
+
+    if (received) {
+        QFile file(host_->PictureFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(InstrumentPicture());
+        file.close();
+    }
+    host_->usbDone(received ? UsbPictureStatus::Received : UsbPictureStatus::Failed);
+
+    QCOMPARE(c.Image5->pixmap().isNull(), !received);
+    QVERIFY(c.BMPCapt->isEnabled());
+    QCOMPARE(c.BMPSave->isEnabled(), received);
+    QCOMPARE(host_->controlsEnabled, std::vector<bool>({false, true}));
+}
+
+void ScopeWindowTest::waveformCaptureSavesTheScopeBitmap() {
+    TfrmOSCChild* window = Open(0);
+    window->LoadFrame(SampleFrame());
+    window->Controls().ScopeScreenCapture1->trigger();
+    auto* dialog = window->findChild<QFileDialog*>("SaveDialog2");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QString("Waveform Capture Save"));
+    dialog->selectFile(dir_->filePath("screen"));
+    static_cast<QDialog*>(dialog)->accept();
+
+    QFile saved(dir_->filePath("screen.BMP"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const std::string expected = EncodeBmp(window->ScopeBitmap());
+    QCOMPARE(saved.readAll(), QByteArray(expected.data(), static_cast<qsizetype>(expected.size())));
+}
+
+// Each save of the window, given a file it cannot create: the file error box, no file,
+// and the window's title as it was.
+void ScopeWindowTest::unwritableFileShowsTheErrorAndChangesNothing_data() {
+    QTest::addColumn<QString>("dialogName");
+    QTest::newRow("Wavetrak Data Save") << "SaveDialog1";
+    QTest::newRow("Waveform Capture") << "SaveDialog2";
+    QTest::newRow("Save As") << "SaveDialog2";
+}
+
+void ScopeWindowTest::unwritableFileShowsTheErrorAndChangesNothing() {
+    QFETCH(QString, dialogName);
+    TfrmOSCChild* window = Open(0);
+    window->setWindowTitle("Wavetrak - 1");
+    const ScopeWindowControls& c = window->Controls();
+    const QString tag = QTest::currentDataTag();
+    if (tag == "Wavetrak Data Save") c.ScopeDMMDataSave1->trigger();
+    if (tag == "Waveform Capture") c.ScopeScreenCapture1->trigger();
+    if (tag == "Save As") {
+        c.BMPSave->setEnabled(true);
+        QTest::mouseClick(c.BMPSave, Qt::LeftButton);
+    }
+    auto* dialog = window->findChild<QFileDialog*>(dialogName);
+    QVERIFY(dialog);
+    const QString path = dir_->filePath("missing/folder/file.BMP");
+    emit dialog->fileSelected(path);
+
+    auto* box = window->findChild<QMessageBox*>();
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString("File not found"));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(window->windowTitle(), QString("Wavetrak - 1"));
 }
 
 void ScopeWindowTest::dataSaveWritesFrameAndNotesAndRetitles() {
