@@ -122,6 +122,17 @@ poll_with_drops)
     cli poll --port "$PORT" --frames 3 --seconds 9223372036854775807 >"$WORK/long.log" 2>&1 ||
         fail "poll with a long limit"
     ;;
+client_killed)
+    # A client killed in the middle of the traces must not lock the line for the next one.
+    start_sim --pace 9600
+    "$CLI" poll --port "$PORT" --frames 1000 --seconds 30 >"$WORK/killed.log" 2>&1 &
+    CLIENT_PID=$!
+    sleep 1.5
+    kill -KILL "$CLIENT_PID"
+    wait "$CLIENT_PID" 2>/dev/null
+    cli send --port "$PORT" 41 >"$WORK/send.log" 2>&1 || fail "send after a killed client"
+    expect_line "$WORK/send.log" '^reply <STX>0040000400000044<ETX>$'
+    ;;
 no_port)
     cli capture --port "$WORK/absent" -o "$WORK/frame.DSO" >"$WORK/capture.log" 2>&1 &&
         fail "capture succeeded"

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int WriteTimeoutMs = 2000;
 constexpr int IdleWaitMs = 1000;
+constexpr int NoClientLookMs = 20;
 constexpr auto ChunkGap = std::chrono::milliseconds(3);
 constexpr std::size_t GarbageMaxLength = 12;
 
@@ -33,6 +34,7 @@ bool LinkSession::Plug() {
         return false;
     }
     reader_ = CommandReader{};
+    clientAttached_ = false;
     announce_ << terminal_.ClientPath() << std::endl;
     return true;
 }
@@ -57,10 +59,13 @@ int LinkSession::Run(int stopDescriptor) {
     WriteStateFile();
     std::array<std::uint8_t, 4096> buffer{};
     for (;;) {
+        // A line without a client reports a hang-up at once, so it is only looked at now
+        // and then until one comes.
+        const bool watchLine = terminal_.IsOpen() && clientAttached_;
         std::array<pollfd, 2> waits{pollfd{stopDescriptor, POLLIN, 0},
                                     pollfd{terminal_.Descriptor(), POLLIN, 0}};
-        const nfds_t count = terminal_.IsOpen() ? 2 : 1;
-        if (poll(waits.data(), count, WaitMs()) < 0 && errno != EINTR) return 1;
+        const int waitMs = watchLine ? WaitMs() : std::min(WaitMs(), NoClientLookMs);
+        if (poll(waits.data(), watchLine ? 2 : 1, waitMs) < 0 && errno != EINTR) return 1;
         if (waits[0].revents != 0) return 0;
         if (returnAt_ && Clock::now() >= *returnAt_) {
             returnAt_.reset();
@@ -68,11 +73,22 @@ int LinkSession::Run(int stopDescriptor) {
             log_ << "kx2600-sim: plugged in again" << std::endl;
             continue;
         }
-        if (!terminal_.IsOpen() || (waits[1].revents & POLLIN) == 0) continue;
-        const long n = terminal_.Read(buffer);
-        if (n < 0) return 1;
-        Serve(std::span(buffer).first(static_cast<std::size_t>(n)));
+        if (!terminal_.IsOpen()) continue;
+        if (watchLine && (waits[1].revents & POLLIN) != 0) {
+            const long n = terminal_.Read(buffer);
+            if (n < 0) return 1;
+            Serve(std::span(buffer).first(static_cast<std::size_t>(n)));
+        }
+        const bool attached = terminal_.IsOpen() && terminal_.ClientAttached();
+        if (clientAttached_ && !attached) HangUp();
+        clientAttached_ = attached;
     }
+}
+
+// What the client sent before it went is still served; what it left half-sent is not.
+void LinkSession::HangUp() {
+    terminal_.ResetLine();
+    reader_ = CommandReader{};
 }
 
 void LinkSession::Serve(std::span<const std::uint8_t> bytes) {
@@ -119,7 +135,9 @@ void LinkSession::WritePaced(std::span<const std::uint8_t> bytes) {
                 std::chrono::microseconds(static_cast<long>(n) * 10'000'000 / options_.paceBaud);
         }
         if (!terminal_.Write(bytes.first(n), WriteTimeoutMs)) {
-            log_ << "kx2600-sim: the client does not read; answer dropped" << std::endl;
+            log_ << (terminal_.ClientAttached() ? "kx2600-sim: the client does not read"
+                                                : "kx2600-sim: the client hung up")
+                 << "; answer dropped" << std::endl;
             return;
         }
         bytes = bytes.subspan(n);

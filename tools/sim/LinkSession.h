@@ -26,6 +26,7 @@ class LinkSession {
 
     bool Plug();
     void Unplug();
+    void HangUp();
     void Serve(std::span<const std::uint8_t> bytes);
     void Respond(const Bytes& reply);
     void WritePaced(std::span<const std::uint8_t> bytes);
@@ -43,6 +44,7 @@ class LinkSession {
     std::mt19937 random_;
     long commandsSeen_ = 0;
     bool unplugDone_ = false;
+    bool clientAttached_ = false;
     std::optional<Clock::time_point> returnAt_;
     Clock::time_point paceUntil_ = Clock::now();
     int stopDescriptor_ = -1;

@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,11 +13,19 @@
 namespace wavetrak::sim {
 namespace {
 
-bool MakeRaw(int fd) {
-    termios settings{};
+bool MakeRaw(int fd, termios& settings) {
     if (tcgetattr(fd, &settings) != 0) return false;
     cfmakeraw(&settings);
     return tcsetattr(fd, TCSANOW, &settings) == 0;
+}
+
+// The far end's settings live as long as the pair, whoever has it open.
+bool SetUpFarEnd(const std::string& path, termios& settings) {
+    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool made = MakeRaw(fd, settings);
+    close(fd);
+    return made;
 }
 
 // Only a symbolic link is ever replaced; the rename makes the swap atomic.
@@ -55,8 +63,7 @@ bool PseudoTerminal::Open(const std::string& linkPath, std::string& error) {
         return false;
     }
     slavePath_ = name;
-    slave_ = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (slave_ < 0 || !MakeRaw(slave_)) {
+    if (!SetUpFarEnd(slavePath_, rawSettings_)) {
         error = "cannot set up " + slavePath_;
         Close();
         return false;
@@ -78,19 +85,37 @@ void PseudoTerminal::Close() {
             unlink(linkPath_.c_str());
         linkPath_.clear();
     }
-    if (slave_ >= 0) close(slave_);
     if (master_ >= 0) close(master_);
-    slave_ = master_ = -1;
+    master_ = -1;
+}
+
+bool PseudoTerminal::ClientAttached() const {
+    pollfd state{master_, 0, 0};
+    return master_ >= 0 && poll(&state, 1, 0) >= 0 && (state.revents & POLLHUP) == 0;
+}
+
+void PseudoTerminal::ResetLine() {
+    if (master_ < 0) return;  // the far end's name may belong to another pair by now
+    // Refused when a new client already holds the line exclusively (unless we are the
+    // superuser, and then setting it back under a new client does no harm on this line).
+    const int fd = open(slavePath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    ioctl(fd, TIOCNXCL);
+    tcsetattr(fd, TCSANOW, &rawSettings_);
+    tcflush(fd, TCIFLUSH);
+    close(fd);
 }
 
 long PseudoTerminal::Read(std::span<std::uint8_t> buffer) {
     const ssize_t n = read(master_, buffer.data(), buffer.size());
     if (n >= 0) return n;
-    return errno == EAGAIN || errno == EINTR ? 0 : -1;
+    // EIO: no client has the far end open, which ClientAttached reports.
+    return errno == EAGAIN || errno == EINTR || errno == EIO ? 0 : -1;
 }
 
 bool PseudoTerminal::Write(std::span<const std::uint8_t> bytes, int timeoutMs) {
     while (!bytes.empty()) {
+        if (!ClientAttached()) return false;
         const ssize_t n = write(master_, bytes.data(), bytes.size());
         if (n > 0) {
             bytes = bytes.subspan(static_cast<std::size_t>(n));
@@ -98,7 +123,7 @@ bool PseudoTerminal::Write(std::span<const std::uint8_t> bytes, int timeoutMs) {
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
         pollfd wait{master_, POLLOUT, 0};
-        if (poll(&wait, 1, timeoutMs) <= 0) return false;
+        if (poll(&wait, 1, timeoutMs) <= 0 || (wait.revents & POLLHUP) != 0) return false;
     }
     return true;
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "link/InstrumentLink.h"
+#include "scope/ScopeRaster.h"
+
+namespace wavetrak {
+
+// What a scope window needs from the main window that hosts it. The main window
+// implements it once and hands the same host to every scope window it creates; a test
+// implements it with a real InstrumentLink over a recording output port.
+//
+// The window calls the host only from its own event handlers, on the GUI thread, and
+// never from inside a call the host made into the window, except where a function below
+// says so. No function may block or run a nested event loop.
+class ScopeWindowHost {
+  public:
+    virtual ~ScopeWindowHost() = default;
+
+    // The one instrument link of the program. The window sends through it
+    // (SendKnobCommand at the end of a marker drag and on the contrast slider's release,
+    // RequestSerialPicture for "&Capture" on the serial link), reads UsbSelected() to
+    // choose the capture path, reads Picture() for "Save &As", starts the setup sequence
+    // with StartSetupPara(slot) ("Setup Para."), and starts, stops and tests the one
+    // program-wide real-time acquisition timer with StartPolling(), StopPolling() and
+    // IsPolling() (RUN/STOP; the polling is shared by all scope windows).
+    virtual InstrumentLink& Link() = 0;
+
+    // The display colours of the global settings; read at every redraw.
+    virtual const DisplayColors& Colors() const = 0;
+
+    // The window was activated (the host calls TfrmOSCChild::FormActivate when its
+    // sub-window becomes the active one; the window also calls it on a click): the
+    // host sets both ActiveSlot and TargetSlot to slot.
+    virtual void ScopeWindowActivated(int slot) = 0;
+
+    // The "Scope" page became the shown page (or the window was activated with it
+    // shown): enable the instrument controls of the main window (EnableScopeControls).
+    // It never disables anything.
+    virtual void EnableScopeControls() = 0;
+
+    // Controls that must not run during a transfer (SetControlsEnabled of the main
+    // window, the same as the link's ShellControls port): the window turns them off when
+    // "&Capture" starts and on again when the capture ends.
+    virtual void SetControlsEnabled(bool on) = 0;
+
+    // Real-time run started (on == false) or stopped (on == true) by a window's
+    // RUN/STOP button, by showing its "ImageView" page while running, or by closing a
+    // window while running: enable or disable Config > Set Connection,
+    // Config > Comm. Port Setting, File > New, File > Open and the toolbar buttons
+    // "New File", "File Open." and "Comm Port setup".
+    virtual void SetRealTimeControlsEnabled(bool on) = 0;
+
+    // The USB picture transfer ("&Capture" while the USB link is selected): the host
+    // runs LinkTransports::CaptureUsbPicture and calls done with the outcome (Received
+    // or Failed) later, from an event, never from inside this call. On Received the
+    // picture file has been written.
+    virtual void CaptureUsbPicture(std::function<void(UsbPictureStatus)> done) = 0;
+
+    // Full path of the picture file "Test.BMP" in the program's data folder
+    // (QStandardPaths::AppLocalDataLocation); the host's PictureFile port writes the
+    // same path. The window only reads it.
+    virtual QString PictureFilePath() const = 0;
+
+    // A Ctrl key pressed anywhere in the window (the window previews all keys) and not
+    // kept by the notes memo: Ctrl+H, N, O, S, P, X, C run the main window's handlers.
+    // key is a Qt::Key value (Qt::Key_X ...). Returns true when the key was one of
+    // them. The host may close or destroy this window from inside the call (Ctrl+X),
+    // so the window touches nothing of itself after the call returns true.
+    virtual bool ShortcutKey(int key) = 0;
+
+    // The window is closing: the host clears the in-use flag of slot in its
+    // ScopeWindowTable and forgets the window. The window has already stopped the
+    // real-time run if one was going (and re-enabled the controls through
+    // SetRealTimeControlsEnabled(true)). The window is destroyed after the call returns.
+    virtual void ScopeWindowClosed(int slot) = 0;
+};
+
+}  // namespace wavetrak

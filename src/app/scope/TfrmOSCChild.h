@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScopeWindowControls.h"
+#include "ScopeWindowHost.h"
+#include "scope/ScopeFrame.h"
+#include "scope/ScopeViewModel.h"
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace wavetrak {
+
+// A scope window: the pages "Scope", "ImageView" and "Notes" over one ScopeViewModel.
+// Its client area is fixed at 600 x 484 pixels. The host puts it into a QMdiSubWindow
+// with a title bar, system menu and minimise box only, and deletes it on close.
+//
+// The window's own handlers call the host (ScopeWindowHost); the host calls the public
+// functions below. None of them calls back into the host, except FormActivate.
+class TfrmOSCChild : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int ClientWidth = 600;
+    static constexpr int ClientHeight = 484;
+
+    TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent = nullptr);
+    ~TfrmOSCChild() override;
+
+    int SlotIndex() const { return slot_; }
+
+    // --- The frame (acquisitions, File > Open, the session restore, Math items) ---
+    void LoadFrame(const TScopeFrame& frame);
+    void SetMathMode(std::uint8_t mode);
+    // Redraws with the host's current colours (the colour dialog calls it on every
+    // window).
+    void RefreshScope();
+    const TScopeFrame& Frame() const;
+    const ScopeViewModel& Model() const { return model_; }
+
+    // --- The notes page (data files, session files, the printed report) ---
+    std::vector<std::string> NotesLines() const;
+    void SetNotesLines(const std::vector<std::string>& lines);
+
+    // --- Activation: ActiveSlot and TargetSlot become this window's slot ---
+    void FormActivate();
+
+    // --- The link's CaptureView port, forwarded by the host to this window ---
+    // Loads the picture file into the "ImageView" page and enables "Save &As" and
+    // "&Capture". False (after an error box) when the file cannot be read.
+    bool ShowReceivedPicture();
+    bool IsCaptureDisabled() const;
+    void EnableCapture();
+
+    // --- The link's ShellControls port, forwarded by the host ---
+    // The setup sequence of this window started or finished ("Setup Para." caption
+    // "LOADING  ..." in red, then "Setup Para." in blue with the run button enabled).
+    void SetupStarted();
+    void SetupFinished();
+    // SetControlsEnabled on the window in ActiveSlot: its page control.
+    void SetPagesEnabled(bool on);
+    // The USB device went away: "RUN", blue, disabled.
+    void ResetRunButton();
+
+    // The controls, under their form names (for the host's tests and the report).
+    const ScopeWindowControls& Controls() const { return c_; }
+    // The last full rendering of the scope screen (ScopeBitmap).
+    const ScopeRaster& ScopeBitmap() const { return bitmap_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    void Connect();
+    void ConnectScopePage();
+    void ConnectCapture();
+    void WatchKeys();
+
+    // Carries out an update of the view model: redraw, readouts, popup, command.
+    void Apply(const ScopeViewUpdate& update);
+    void ShowTexts();
+    void ShowSelectors();
+    void ShowGridStyle();
+    void ShowCursorReadouts();
+
+    void PaintBox1MouseDown(MouseButton button, int x, int y);
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox1MouseUp(MouseButton button, int x, int y);
+    void ScrollBar1Scroll();
+    void PageControl1Change();
+    void ToolbarButton971Click();
+    void RealTimeClick();
+    void BMPCaptClick();
+    void UsbCaptureDone(UsbPictureStatus status);
+    void BMPSaveClick();
+    void ScopeScreenCapture1Click();
+    void ScopeDMMDataSave1Click();
+    // Runs a save dialog window-modally and calls save with the chosen file.
+    void RunSaveDialog(const char* name, const QString& title, const QString& filter,
+                       const QString& suffix, std::function<void(const QString&)> save);
+    void ShowFileError(const std::string& text);
+    bool ForwardShortcut(QObject* watched, QKeyEvent* event);
+
+    ScopeWindowHost& host_;
+    int slot_;
+    ScopeViewModel model_;
+    ScopeRaster bitmap_;
+    ScopeRaster screen_;
+    ScopeWindowControls c_;
+    QPoint popupAt_;
+};
+
+}  // namespace wavetrak

@@ -1,0 +1,48 @@
+#include "print/ReportPicture.h"
+
+namespace wavetrak {
+namespace {
+
+// The plot area starts at x 12, y 10; left of it, below the top margin, the channel
+// markers are drawn.
+constexpr int PlotLeft = 12;
+constexpr int PlotTop = 10;
+
+bool InMarkerStrip(int x, int y) {
+    return x < PlotLeft && y >= PlotTop;
+}
+
+bool IsTraceColor(ColorRef color, const DisplayColors& colors) {
+    return color == colors.Ch1 || color == colors.Ch2 || color == colors.Merge ||
+           color == colors.Recall || color == colors.GoNoGo;
+}
+
+}  // namespace
+
+bool PrintsBlack(const ScopeRaster& picture, int x, int y, const DisplayColors& colors) {
+    const ColorRef color = picture.Pixel(x, y);
+    // Background stays paper even where a trace colour was set to black.
+    if (color == BlackColor) return false;
+    return !InMarkerStrip(x, y) || IsTraceColor(color, colors);
+}
+
+void PrintPicture(PageCanvas& canvas, const ScopeRaster& picture, const DisplayColors& colors,
+                  int left, int top, int d) {
+    if (d <= 0) return;
+    // Neighbouring black squares of a row are printed as one rectangle: the page looks
+    // the same and the print job (or PDF file) is a fraction of the size.
+    for (int y = 0; y < ScopeRaster::Height; ++y) {
+        int x = 0;
+        while (x < ScopeRaster::Width) {
+            if (!PrintsBlack(picture, x, y, colors)) {
+                ++x;
+                continue;
+            }
+            const int runStart = x;
+            while (x < ScopeRaster::Width && PrintsBlack(picture, x, y, colors)) ++x;
+            canvas.FillRect(left + runStart * d, top + y * d, left + x * d, top + y * d + d);
+        }
+    }
+}
+
+}  // namespace wavetrak
