@@ -8,7 +8,12 @@ D2xxFallbackBackend::D2xxFallbackBackend(std::unique_ptr<D2xxBackend> first,
 
 FtStatus D2xxFallbackBackend::Open(std::int32_t index, FtHandle& handle) {
     active_ = first_.get();
-    return first_->Open(index, handle);
+    const FtStatus status = first_->Open(index, handle);
+    if (status == FtOk) return status;
+    const FtStatus fallback = second_->Open(index, handle);
+    if (fallback != FtOk) return status;
+    active_ = second_.get();
+    return fallback;
 }
 
 FtStatus D2xxFallbackBackend::Close(FtHandle handle) {
