@@ -14,5 +14,6 @@ int RunRender(Arguments args);
 int RunCapture(Arguments args);
 int RunSend(Arguments args);
 int RunPoll(Arguments args);
+int RunReport(Arguments args);
 
 }  // namespace wavetrak::cli

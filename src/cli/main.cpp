@@ -18,6 +18,8 @@ constexpr Command Commands[] = {
     {"render", wavetrak::cli::RunRender,
      "render FILE.DSO -o OUT.bmp|OUT.png [--grid board|cross|full] [--volts1 I] [--volts2 I]\n"
      "      [--time I] [--cursor none|time|voltage|pair] [--math 0..5]"},
+    {"report", wavetrak::cli::RunReport,
+     "report FILE.DSO -o OUT.pdf [--no-scope] [--no-notes] [--page a4|letter] [--time \"TEXT\"]"},
     {"capture", wavetrak::cli::RunCapture,
      "capture --port PATH [--usb] [--baud N] [--parity none|even|odd] -o OUT.DSO "
      "[--picture OUT.BMP]"},

@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "files/GlobalSettings.h"
 #include "link/InstrumentLink.h"
+#include "scope/ScopeRaster.h"
 
 namespace wavetrak {
 

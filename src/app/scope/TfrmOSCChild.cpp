@@ -1,7 +1,20 @@
 #include "TfrmOSCChild.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "ScopeScreen.h"
 
 namespace wavetrak {
 
@@ -12,58 +25,213 @@ CalendarDate Today() {
     return {today.year(), today.month(), today.day()};
 }
 
+ScopeViewUpdate FullRedraw() {
+    ScopeViewUpdate update;
+    update.redraw = RedrawFull;
+    return update;
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void FillList(QComboBox* box, const SelectorItems& items, int selection) {
+    const QSignalBlocker blocker(box);
+    box->clear();
+    for (const std::string& item : items) box->addItem(Text(item));
+    box->setCurrentIndex(selection);
+}
+
 }  // namespace
 
 TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
     : QWidget(parent), host_(host), slot_(slot), model_(Today()) {
+    setObjectName("frmOSCChild");
     setFixedSize(ClientWidth, ClientHeight);
+    c_ = BuildScopeWindowControls(this);
+    SetNotesLines(model_.NotesLines());
+    Connect();
+    WatchKeys();
+    ShowSelectors();
+    ShowGridStyle();
+    ShowTexts();
+    Apply(FullRedraw());
 }
 
 TfrmOSCChild::~TfrmOSCChild() = default;
 
+void TfrmOSCChild::Connect() {
+    ConnectScopePage();
+    ConnectCapture();
+}
+
+void TfrmOSCChild::ConnectScopePage() {
+    connect(c_.PaintBox1, &ScopeScreen::mousePressed, this, &TfrmOSCChild::PaintBox1MouseDown);
+    connect(c_.PaintBox1, &ScopeScreen::mouseMoved, this, &TfrmOSCChild::PaintBox1MouseMove);
+    connect(c_.PaintBox1, &ScopeScreen::mouseReleased, this, &TfrmOSCChild::PaintBox1MouseUp);
+    for (std::size_t tag = 0; tag < c_.GridButtons.size(); ++tag) {
+        connect(c_.GridButtons[tag], &QRadioButton::clicked, this,
+                [this, tag] { Apply(model_.RadioButton3Click(static_cast<int>(tag))); });
+    }
+    // "activated" fires for the user's choice only, so filling a list never re-enters.
+    connect(c_.ComboBox1, &QComboBox::activated, this,
+            [this](int index) { Apply(model_.ComboBox1Change(index)); });
+    connect(c_.ComboBox2, &QComboBox::activated, this,
+            [this](int index) { Apply(model_.ComboBox2Change(index)); });
+    connect(c_.ComboBox3, &QComboBox::activated, this,
+            [this](int index) { Apply(model_.ComboBox3Change(index)); });
+    connect(c_.ComboBox4, &QComboBox::activated, this,
+            [this](int index) { Apply(model_.ComboBox4Change(index)); });
+    connect(c_.Ch1Waveform, &QAction::triggered, this,
+            [this] { Apply(model_.ToggleCh1Waveform()); });
+    connect(c_.Ch2Waveform, &QAction::triggered, this,
+            [this] { Apply(model_.ToggleCh2Waveform()); });
+    connect(c_.ArithWaveform, &QAction::triggered, this,
+            [this] { Apply(model_.ToggleMathWaveform()); });
+    connect(c_.RecallWaveform, &QAction::triggered, this,
+            [this] { Apply(model_.ToggleRecallWaveform()); });
+    connect(c_.GoNogoRange, &QAction::triggered, this,
+            [this] { Apply(model_.ToggleRangeDisplay()); });
+    connect(c_.PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connect(c_.ToolbarButton971, &QPushButton::clicked, this, &TfrmOSCChild::ToolbarButton971Click);
+    connect(c_.BitBtn1, &QPushButton::clicked, this, &TfrmOSCChild::RealTimeClick);
+}
+
+void TfrmOSCChild::Apply(const ScopeViewUpdate& update) {
+    if (update.redraw != RedrawNothing) {
+        model_.Paint(update, host_.Colors(), bitmap_, screen_);
+        c_.PaintBox1->ShowRaster(screen_);
+    }
+    if (HasRedraw(update.redraw, RedrawFull) || HasRedraw(update.redraw, RedrawCursorsDirect)) {
+        ShowCursorReadouts();
+    }
+    if (HasRedraw(update.redraw, RedrawPopupMenu)) {
+        c_.PopupMenu1->popup(c_.PaintBox1->mapToGlobal(popupAt_));
+    }
+    if (update.command) host_.Link().SendValueCommand(update.command->value, update.command->code);
+}
+
+void TfrmOSCChild::ShowTexts() {
+    const SettingsReadouts& r = model_.Readouts();
+    c_.C1A->setText(Text(r.C1A));
+    c_.C1B->setText(Text(r.C1B));
+    c_.C2A->setText(Text(r.C2A));
+    c_.C2B->setText(Text(r.C2B));
+    c_.CM1->setText(Text(r.CM1));
+    c_.CM2->setText(Text(r.CM2));
+    c_.Cm3->setText(Text(r.Cm3));
+    c_.CM4->setText(Text(r.CM4));
+    c_.CT1->setText(Text(r.CT1));
+    c_.CT2->setText(Text(r.CT2));
+    const ParameterLabels& parameters = model_.Parameters();
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        c_.Parameters[i]->setText(Text(parameters[i]));
+    ShowCursorReadouts();
+}
+
+void TfrmOSCChild::ShowSelectors() {
+    const ScopeDisplayState& display = model_.Display();
+    FillList(c_.ComboBox2, model_.Ch1VoltItems(), display.Ch1VoltSelection);
+    FillList(c_.ComboBox3, model_.Ch2VoltItems(), display.Ch2VoltSelection);
+    FillList(c_.ComboBox4, model_.TimeItems(), display.TimeSelection);
+}
+
+void TfrmOSCChild::ShowGridStyle() {
+    const std::size_t style = model_.Display().GridStyle;
+    if (style < c_.GridButtons.size()) c_.GridButtons[style]->setChecked(true);
+}
+
+void TfrmOSCChild::ShowCursorReadouts() {
+    const CursorReadouts& r = model_.CursorTexts();
+    c_.C_DX->setText(Text(r.C_DX));
+    c_.C_Freq->setText(Text(r.C_Freq));
+    c_.C_X1->setText(Text(r.C_X1));
+    c_.C_X2->setText(Text(r.C_X2));
+    c_.C_DY->setText(Text(r.C_DY));
+    c_.C_DY2->setText(Text(r.C_DY2));
+}
+
 void TfrmOSCChild::LoadFrame(const TScopeFrame& frame) {
-    model_.LoadFrame(frame);
+    const ScopeViewUpdate update = model_.LoadFrame(frame);
+    ShowSelectors();
+    ShowGridStyle();
+    ShowTexts();
+    Apply(update);
 }
 
 void TfrmOSCChild::SetMathMode(std::uint8_t mode) {
-    model_.SetMathMode(mode);
+    const ScopeViewUpdate update = model_.SetMathMode(mode);
+    ShowTexts();
+    Apply(update);
 }
 
-void TfrmOSCChild::RefreshScope() {}
+void TfrmOSCChild::RefreshScope() {
+    Apply(FullRedraw());
+}
 
 const TScopeFrame& TfrmOSCChild::Frame() const {
     return model_.Frame();
 }
 
 std::vector<std::string> TfrmOSCChild::NotesLines() const {
-    return model_.NotesLines();
+    std::vector<std::string> lines;
+    for (const QString& line : c_.Memo1->toPlainText().split('\n')) {
+        lines.push_back(line.toStdString());
+    }
+    return lines;
 }
 
 void TfrmOSCChild::SetNotesLines(const std::vector<std::string>& lines) {
+    QStringList text;
+    for (const std::string& line : lines) text << Text(line);
+    c_.Memo1->setPlainText(text.join('\n'));
     model_.SetNotesLines(lines);
+}
+
+void TfrmOSCChild::PaintBox1MouseDown(MouseButton button, int x, int y) {
+    popupAt_ = QPoint(x, y);
+    Apply(model_.PaintBox1MouseDown(button, x, y));
+}
+
+void TfrmOSCChild::PaintBox1MouseMove(int x, int y) {
+    Apply(model_.PaintBox1MouseMove(x, y));
+}
+
+void TfrmOSCChild::PaintBox1MouseUp(MouseButton button, int x, int y) {
+    Apply(model_.PaintBox1MouseUp(button, x, y));
+}
+
+void TfrmOSCChild::ScrollBar1Scroll() {
+    const int position = c_.ScrollBar1->value();
+    host_.Link().SendKnobCommand(static_cast<std::uint16_t>(position), 0);
+    c_.ScrollBar1->setToolTip(QString("Contrast Setting (%1%)").arg(position));
 }
 
 void TfrmOSCChild::FormActivate() {
     host_.ScopeWindowActivated(slot_);
+    PageControl1Change();
 }
 
-bool TfrmOSCChild::ShowReceivedPicture() {
-    return false;
+void TfrmOSCChild::PageControl1Change() {
+    if (c_.PageControl1->currentWidget() == c_.TabSheet1) {
+        host_.EnableScopeControls();
+    } else if (c_.PageControl1->currentWidget() == c_.TabSheet2 && host_.Link().IsPolling()) {
+        RealTimeClick();
+    }
 }
 
-bool TfrmOSCChild::IsCaptureDisabled() const {
-    return false;
+void TfrmOSCChild::mousePressEvent(QMouseEvent* event) {
+    FormActivate();
+    QWidget::mousePressEvent(event);
 }
 
-void TfrmOSCChild::EnableCapture() {}
+void TfrmOSCChild::ToolbarButton971Click() {
+    host_.Link().StartSetupPara(slot_);
+}
 
-void TfrmOSCChild::SetupStarted() {}
-
-void TfrmOSCChild::SetupFinished() {}
-
-void TfrmOSCChild::SetPagesEnabled(bool) {}
-
-void TfrmOSCChild::ResetRunButton() {}
+void TfrmOSCChild::SetPagesEnabled(bool on) {
+    c_.PageControl1->setEnabled(on);
+}
 
 void TfrmOSCChild::closeEvent(QCloseEvent* event) {
     if (host_.Link().IsPolling()) {
@@ -72,10 +240,6 @@ void TfrmOSCChild::closeEvent(QCloseEvent* event) {
     }
     host_.ScopeWindowClosed(slot_);
     event->accept();
-}
-
-bool TfrmOSCChild::eventFilter(QObject* watched, QEvent* event) {
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace wavetrak

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ScopeWindowControls.h"
 #include "ScopeWindowHost.h"
 #include "scope/ScopeFrame.h"
 #include "scope/ScopeViewModel.h"
+
+class QKeyEvent;
+class QMouseEvent;
 
 namespace wavetrak {
 
@@ -61,14 +67,54 @@ class TfrmOSCChild : public QWidget {
     // The USB device went away: "RUN", blue, disabled.
     void ResetRunButton();
 
+    // The controls, under their form names (for the host's tests and the report).
+    const ScopeWindowControls& Controls() const { return c_; }
+    // The last full rendering of the scope screen (ScopeBitmap).
+    const ScopeRaster& ScopeBitmap() const { return bitmap_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    void Connect();
+    void ConnectScopePage();
+    void ConnectCapture();
+    void WatchKeys();
+
+    // Carries out an update of the view model: redraw, readouts, popup, command.
+    void Apply(const ScopeViewUpdate& update);
+    void ShowTexts();
+    void ShowSelectors();
+    void ShowGridStyle();
+    void ShowCursorReadouts();
+
+    void PaintBox1MouseDown(MouseButton button, int x, int y);
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox1MouseUp(MouseButton button, int x, int y);
+    void ScrollBar1Scroll();
+    void PageControl1Change();
+    void ToolbarButton971Click();
+    void RealTimeClick();
+    void BMPCaptClick();
+    void UsbCaptureDone(UsbPictureStatus status);
+    void BMPSaveClick();
+    void ScopeScreenCapture1Click();
+    void ScopeDMMDataSave1Click();
+    // Runs a save dialog window-modally and calls save with the chosen file.
+    void RunSaveDialog(const char* name, const QString& title, const QString& filter,
+                       const QString& suffix, std::function<void(const QString&)> save);
+    void ShowFileError(const std::string& text);
+    bool ForwardShortcut(QObject* watched, QKeyEvent* event);
+
     ScopeWindowHost& host_;
     int slot_;
     ScopeViewModel model_;
+    ScopeRaster bitmap_;
+    ScopeRaster screen_;
+    ScopeWindowControls c_;
+    QPoint popupAt_;
 };
 
 }  // namespace wavetrak

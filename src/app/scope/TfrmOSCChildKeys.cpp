@@ -1,0 +1,62 @@
+// The window previews keys and events of its controls: the main window's Ctrl shortcuts,
+// the contrast slider's end of scroll, a press on the page tabs.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "ScopeKeys.h"
+#include "TfrmOSCChild.h"
+
+namespace wavetrak {
+
+void TfrmOSCChild::WatchKeys() {
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool TfrmOSCChild::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // The notes memo keeps its editing keys ahead of any shortcut of the main window.
+            if (watched == c_.Memo1 && IsMemoEditingKey(*static_cast<QKeyEvent*>(event))) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            if (ForwardShortcut(watched, static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::KeyRelease:
+            if (watched == c_.ScrollBar1 && IsScrollKey(static_cast<QKeyEvent*>(event)->key())) {
+                ScrollBar1Scroll();
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            // The end of a drag or of a click on the arrows or the track.
+            if (watched == c_.ScrollBar1) ScrollBar1Scroll();
+            break;
+        case QEvent::MouseButtonPress:
+            if (watched == c_.PageControl1->tabBar()) PageControl1Change();
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TfrmOSCChild::ForwardShortcut(QObject* watched, QKeyEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier) || IsModifierKey(event->key())) return false;
+    // A key press is looked at once, where it is first delivered: one that the focused
+    // control ignores travels on through its parents, and must not reach the main
+    // window from there (Ctrl+X ignored by an empty memo would end the program).
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusInside = focus != nullptr && (focus == this || isAncestorOf(focus));
+    if (watched != (focusInside ? static_cast<QObject*>(focus) : this)) return false;
+    if (focus == c_.Memo1 && IsMemoEditingKey(*event)) return false;
+    return host_.ShortcutKey(event->key());
+}
+
+}  // namespace wavetrak

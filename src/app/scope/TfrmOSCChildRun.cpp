@@ -1,0 +1,180 @@
+// Run/stop, the setup button's captions, the picture capture and the window's saves.
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <filesystem>
+#include <string_view>
+
+#include "TfrmOSCChild.h"
+#include "files/DataFile.h"
+#include "files/FileIo.h"
+#include "files/NotesFile.h"
+#include "link/PictureBuffer.h"
+#include "scope/BmpImage.h"
+
+namespace wavetrak {
+
+namespace {
+
+const QColor RunColor(0, 0, 255);
+const QColor StopColor(255, 0, 0);
+
+void ShowCaption(QPushButton* button, const QString& caption, const QColor& color) {
+    button->setText(caption);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::WindowText, color);
+    button->setPalette(palette);
+}
+
+std::filesystem::path LocalPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+}  // namespace
+
+void TfrmOSCChild::ConnectCapture() {
+    connect(c_.BMPCapt, &QPushButton::clicked, this, &TfrmOSCChild::BMPCaptClick);
+    connect(c_.BMPSave, &QPushButton::clicked, this, &TfrmOSCChild::BMPSaveClick);
+    connect(c_.ScopeScreenCapture1, &QAction::triggered, this,
+            &TfrmOSCChild::ScopeScreenCapture1Click);
+    connect(c_.ScopeDMMDataSave1, &QAction::triggered, this, &TfrmOSCChild::ScopeDMMDataSave1Click);
+}
+
+// The caption tells what the last click on this window's button did; the acquisition
+// itself is the one program-wide polling timer.
+void TfrmOSCChild::RealTimeClick() {
+    InstrumentLink& link = host_.Link();
+    if (link.IsPolling()) {
+        link.StopPolling();
+        host_.SetRealTimeControlsEnabled(true);
+        ShowCaption(c_.BitBtn1, "RUN", RunColor);
+        c_.ToolbarButton971->setEnabled(true);
+    } else {
+        link.StartPolling();
+        host_.SetRealTimeControlsEnabled(false);
+        ShowCaption(c_.BitBtn1, "STOP", StopColor);
+        c_.ToolbarButton971->setEnabled(false);
+    }
+}
+
+void TfrmOSCChild::SetupStarted() {
+    ShowCaption(c_.ToolbarButton971, "LOADING  ...", StopColor);
+}
+
+void TfrmOSCChild::SetupFinished() {
+    ShowCaption(c_.ToolbarButton971, "Setup Para.", RunColor);
+    c_.BitBtn1->setEnabled(true);
+}
+
+void TfrmOSCChild::ResetRunButton() {
+    ShowCaption(c_.BitBtn1, "RUN", RunColor);
+    c_.BitBtn1->setEnabled(false);
+}
+
+void TfrmOSCChild::BMPCaptClick() {
+    host_.SetControlsEnabled(false);
+    c_.BMPSave->setEnabled(false);
+    c_.BMPCapt->setEnabled(false);
+    if (!host_.Link().UsbSelected()) {
+        // The reply handler shows the picture; the reply time-out re-enables "&Capture".
+        host_.Link().RequestSerialPicture();
+        return;
+    }
+    QPointer<TfrmOSCChild> self(this);
+    host_.CaptureUsbPicture([self](UsbPictureStatus status) {
+        if (self) self->UsbCaptureDone(status);
+    });
+}
+
+void TfrmOSCChild::UsbCaptureDone(UsbPictureStatus status) {
+    if (status == UsbPictureStatus::Received && ShowReceivedPicture()) {
+        host_.SetControlsEnabled(true);
+        return;
+    }
+    // The previous picture and "Save &As" stay as they were.
+    host_.SetControlsEnabled(true);
+    EnableCapture();
+}
+
+bool TfrmOSCChild::ShowReceivedPicture() {
+    QImageReader reader(host_.PictureFilePath());
+    reader.setDecideFormatFromContent(true);
+    QImage picture;
+    if (!reader.read(&picture)) {
+        ShowFileError(reader.errorString().toStdString());
+        return false;
+    }
+    c_.Image5->setPixmap(QPixmap::fromImage(picture));
+    c_.BMPSave->setEnabled(true);
+    c_.BMPCapt->setEnabled(true);
+    return true;
+}
+
+bool TfrmOSCChild::IsCaptureDisabled() const {
+    return !c_.BMPCapt->isEnabled();
+}
+
+void TfrmOSCChild::EnableCapture() {
+    c_.BMPCapt->setEnabled(true);
+}
+
+void TfrmOSCChild::BMPSaveClick() {
+    RunSaveDialog("SaveDialog2", "Waveform Capture Save", "BMP Files (*.BMP)", "BMP",
+                  [this](const QString& path) {
+                      // Always the instrument's picture size, whatever arrived.
+                      const PictureBuffer& picture = host_.Link().Picture();
+                      const std::string_view bytes(reinterpret_cast<const char*>(picture.data()),
+                                                   PictureBytes);
+                      const FileStatus written = ReplaceFileAtomically(LocalPath(path), bytes);
+                      if (!written.ok()) ShowFileError(written.error);
+                  });
+}
+
+void TfrmOSCChild::ScopeScreenCapture1Click() {
+    RunSaveDialog("SaveDialog2", "Waveform Capture Save", "BMP Files (*.BMP)", "BMP",
+                  [this](const QString& path) {
+                      const FileStatus written =
+                          ReplaceFileAtomically(LocalPath(path), EncodeBmp(bitmap_));
+                      if (!written.ok()) ShowFileError(written.error);
+                  });
+}
+
+void TfrmOSCChild::ScopeDMMDataSave1Click() {
+    RunSaveDialog("SaveDialog1", "Wavetrak Data Save", "Wavetrak Data (*.DSO)", "DSO",
+                  [this](const QString& path) {
+                      const FileStatus frame = WriteDataFile(LocalPath(path), model_.Frame());
+                      if (!frame.ok()) return ShowFileError(frame.error);
+                      const QString notesPath = QFile::decodeName(
+                          NotesFileName(QFile::encodeName(path).toStdString()).c_str());
+                      const FileStatus notes = WriteNotesFile(LocalPath(notesPath), NotesLines());
+                      if (!notes.ok()) return ShowFileError(notes.error);
+                      setWindowTitle(path);
+                  });
+}
+
+void TfrmOSCChild::RunSaveDialog(const char* name, const QString& title, const QString& filter,
+                                 const QString& suffix, std::function<void(const QString&)> save) {
+    auto* dialog = new QFileDialog(this, title);
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(filter);
+    dialog->setDefaultSuffix(suffix);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, std::move(save));
+    dialog->open();
+}
+
+void TfrmOSCChild::ShowFileError(const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::Critical, "Wavetrak", QString::fromStdString(text),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+}  // namespace wavetrak

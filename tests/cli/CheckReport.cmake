@@ -1,0 +1,52 @@
+# Reads a report PDF back as text and checks its pages, page size and lines.
+#   PDF    the report
+#   PAGES  how many pages it must have
+#   SIZE   the page size pdfinfo must name (A4, letter)
+#   LINES  a file of regular expressions, one a line, each matching a line in this order
+#   ABSENT a file of regular expressions no line may match
+cmake_policy(SET CMP0007 NEW)
+execute_process(COMMAND pdfinfo ${PDF} OUTPUT_VARIABLE info RESULT_VARIABLE info_status)
+if(NOT info_status EQUAL 0)
+    message(FATAL_ERROR "pdfinfo could not read ${PDF}")
+endif()
+if(NOT info MATCHES "Pages: +${PAGES}\n")
+    message(FATAL_ERROR "expected ${PAGES} pages:\n${info}")
+endif()
+if(NOT info MATCHES "Page size: +[0-9.]+ x [0-9.]+ pts \\(${SIZE}\\)")
+    message(FATAL_ERROR "expected ${SIZE} pages:\n${info}")
+endif()
+
+execute_process(COMMAND pdftotext -layout ${PDF} - OUTPUT_VARIABLE text
+                RESULT_VARIABLE text_status)
+if(NOT text_status EQUAL 0)
+    message(FATAL_ERROR "pdftotext could not read ${PDF}")
+endif()
+# One list entry per line; semicolons in the text would split entries, so none are kept.
+string(REPLACE ";" "," text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+
+file(STRINGS ${LINES} expected)
+file(STRINGS ${ABSENT} absent)
+set(position 0)
+list(LENGTH lines line_count)
+foreach(pattern IN LISTS expected)
+    set(found FALSE)
+    while(position LESS line_count)
+        list(GET lines ${position} line)
+        math(EXPR position "${position} + 1")
+        if(line MATCHES "${pattern}")
+            set(found TRUE)
+            break()
+        endif()
+    endwhile()
+    if(NOT found)
+        message(FATAL_ERROR "no line matching '${pattern}' (in order) in:\n${text}")
+    endif()
+endforeach()
+foreach(pattern IN LISTS absent)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "${pattern}")
+            message(FATAL_ERROR "line '${line}' should not be there")
+        endif()
+    endforeach()
+endforeach()
