@@ -1,10 +1,12 @@
 // The receive routine fed the input's bytes in chunks, with the reply time-out, polling
-// ticks, the setup sequence and commands interleaved. The front of the input is the wire,
-// its end the script: which event comes next, how large a chunk, how long a wait.
+// ticks, the setup sequence, commands and message boxes that run event loops interleaved. The front
+// of the input is the wire, its end the script: which event comes next, how large a chunk, how long
+// a wait.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "FuzzCheck.h"
@@ -27,7 +29,10 @@ enum class Event : std::uint8_t {
     SendKnob,
     SendValues,
     AutoSet,
-    kMaxValue = AutoSet,
+    // The next message box or picture shown runs a nested event loop, in which a chunk
+    // arrives or time passes.
+    BoxRunsLoop,
+    kMaxValue = BoxRunsLoop,
 };
 
 void Feed(LinkHarness& h, FuzzedDataProvider& input, std::size_t maxChunk, std::uint64_t& fed) {
@@ -42,6 +47,24 @@ void SendValues(LinkHarness& h, FuzzedDataProvider& input) {
     const auto count = input.ConsumeIntegralInRange<std::size_t>(0, values.size());
     for (std::size_t i = 0; i < count; ++i) values[i] = input.ConsumeIntegral<std::uint16_t>();
     h.link.SendCommand(std::span(values).first(count), input.ConsumeIntegral<std::uint16_t>());
+}
+
+// Chunks fed inside a box count when the box is shown, if it ever is.
+void ArmBox(LinkHarness& h, FuzzedDataProvider& input, std::uint64_t& fed) {
+    std::function<void()> loop;
+    if (input.ConsumeBool()) {
+        const auto size = input.ConsumeIntegralInRange<std::size_t>(0, 4096);
+        loop = [&h, &fed, chunk = input.ConsumeBytes<std::uint8_t>(size)] {
+            h.link.COMMReceiveData(chunk);
+            fed += chunk.size();
+        };
+    } else {
+        loop = [&h, ms = input.ConsumeIntegralInRange<long>(1, 1000)] { h.Advance(ms); };
+    }
+    if (input.ConsumeBool())
+        h.messages.whileShown = std::move(loop);
+    else
+        h.capture.whileShown = std::move(loop);
 }
 
 }  // namespace
@@ -91,6 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case Event::AutoSet:
                 h.link.AutoSet();
+                break;
+            case Event::BoxRunsLoop:
+                ArmBox(h, input, fed);
                 break;
         }
     }
