@@ -24,6 +24,12 @@ void InstrumentLink::Timer1Timer() {
 
 void InstrumentLink::ExpireTimer1() {
     ports_.timer1.Stop();
+    // During a USB picture the silence after the bytes is its end.
+    if (usbPhase_ == UsbPicturePhase::Reading) {
+        SavePicture();
+        FinishUsbPicture();
+        return;
+    }
     // The long time-out of an Auto Set serves its reply only.
     UseReplyTimeout(ReplyTimeoutMs);
     if (longWaitPending_) {

@@ -134,7 +134,9 @@ struct ScriptedUsb : UsbDevice {
         count = reads.empty() ? 0 : static_cast<std::uint32_t>(reads.front().size());
         return present;
     }
+    std::vector<std::size_t> readSizes;  // what each read asked for
     std::size_t Read(std::span<std::uint8_t> destination) override {
+        readSizes.push_back(destination.size());
         if (reads.empty()) return 0;
         const std::string bytes = reads.front();
         reads.pop_front();
