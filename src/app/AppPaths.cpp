@@ -23,7 +23,13 @@ std::filesystem::path InstanceLockPath() {
 }
 
 std::filesystem::path ManualPath(const std::filesystem::path& programFolder) {
-    return programFolder / "manual" / "index.html";
+    const std::filesystem::path beside = programFolder / "manual" / "index.html";
+    const std::filesystem::path installed =
+        programFolder.parent_path() / "share" / "doc" / "wavetrak" / "index.html";
+    std::error_code ec;
+    if (!std::filesystem::exists(beside, ec) && std::filesystem::exists(installed, ec))
+        return installed;
+    return beside;
 }
 
 }  // namespace wavetrak

@@ -13,7 +13,8 @@ std::filesystem::path DataFolderPath();
 // data folder's "wavetrak.lock".
 std::filesystem::path InstanceLockPath();
 
-// The manual that ships beside the program ("manual/index.html" in its folder).
+// The manual that ships beside the program ("manual/index.html" in its folder), or where
+// an installation puts it (share/doc/wavetrak/ beside the program's bin folder).
 std::filesystem::path ManualPath(const std::filesystem::path& programFolder);
 
 }  // namespace wavetrak

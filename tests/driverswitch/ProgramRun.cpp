@@ -40,9 +40,13 @@ std::string readAll(const fs::path& path) {
         ::_exit(126);
     }
     if (runAs && (::setgroups(0, nullptr) != 0 || ::setgid(*runAs) != 0 || ::setuid(*runAs) != 0)) {
+        static constexpr char kProblem[] = "test: cannot switch to the ordinary user\n";
+        [[maybe_unused]] const ssize_t written = ::write(2, kProblem, sizeof kProblem - 1);
         ::_exit(125);
     }
     ::execve(program, argv, envp);
+    static constexpr char kProblem[] = "test: cannot start the program\n";
+    [[maybe_unused]] const ssize_t written = ::write(2, kProblem, sizeof kProblem - 1);
     ::_exit(127);
 }
 

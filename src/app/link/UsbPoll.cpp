@@ -1,5 +1,7 @@
 #include "UsbPoll.h"
 
+#include <algorithm>
+
 namespace wavetrak {
 
 UsbPoll::UsbPoll(D2XXUnit& unit, UserMessages& messages, UsbPollClient& client, QObject* parent)
@@ -37,7 +39,10 @@ void UsbPoll::Timer3Timer() {
 }
 
 void UsbPoll::ReadQueued() {
-    const std::uint32_t n = unit_.UsbRead(D2XXUnit::BufferSize);
+    // FTDI's library waits for as many bytes as asked for: ask for what is queued.
+    const std::uint32_t wanted =
+        std::min<std::uint32_t>(unit_.UsbQueueCount(), D2XXUnit::BufferSize);
+    const std::uint32_t n = unit_.UsbRead(wanted);
     if (n > 0) client_.UsbDataReceived(unit_.UsbInBuffer().first(n));
 }
 

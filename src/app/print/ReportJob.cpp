@@ -27,6 +27,14 @@ std::string ReportTimeNow() {
     return QLocale::system().toString(QTime::currentTime(), format.simplified()).toStdString();
 }
 
+void SetUpPdfPage(QPdfWriter& writer, QPageSize::PageSizeId pageSize) {
+    writer.setResolution(PdfResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(pageSize), QPageLayout::Portrait,
+                                     QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres,
+                                               PdfMarginMillimetres, PdfMarginMillimetres),
+                                     QPageLayout::Millimeter));
+}
+
 bool PrintReportOn(QPagedPaintDevice& device, const ReportWindow& window,
                    const DisplayColors& colors, ReportPages pages, const ReportClock& now) {
     QPainter painter;
@@ -43,11 +51,7 @@ QString WritePdfReport(const QString& path, QPageSize::PageSizeId pageSize,
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     {
         QPdfWriter writer(&file);
-        writer.setResolution(PdfResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(pageSize), QPageLayout::Portrait,
-                                         QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres,
-                                                   PdfMarginMillimetres, PdfMarginMillimetres),
-                                         QPageLayout::Millimeter));
+        SetUpPdfPage(writer, pageSize);
         writer.setTitle(QStringLiteral("Wavetrak report"));
         writer.setCreator(QStringLiteral("Wavetrak"));
         if (!PrintReportOn(writer, window, colors, pages, now)) {

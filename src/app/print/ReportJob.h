@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QString>
 #include <string>
 
@@ -11,6 +12,9 @@ namespace wavetrak {
 
 // The time in a title: now, in the system's long time format without a time zone.
 std::string ReportTimeNow();
+
+// The page of a PDF report: the size at 600 dpi with margins a printer could keep.
+void SetUpPdfPage(QPdfWriter& writer, QPageSize::PageSizeId pageSize);
 
 // One print job on the device: the report, then the end of the job. False when the
 // device could not be started.

@@ -18,7 +18,10 @@ ReportPrinting::ReportPrinting(QWidget* mainWindow, GlobalSettings& settings,
       mainWindow_(mainWindow),
       settings_(settings),
       activeWindow_(std::move(activeWindow)),
-      printer_(QPrinter::HighResolution) {}
+      printer_(QPrinter::HighResolution) {
+    // Also names the file the print dialog offers when printing to a PDF file.
+    printer_.setDocName(QStringLiteral("Wavetrak"));
+}
 
 void ReportPrinting::Print1Click() {
     if (!activeWindow_()) {

@@ -36,7 +36,9 @@ TfrmPrintSetup::TfrmPrintSetup(GlobalSettings& settings, QWidget* parent)
     strip->setFrameShape(QFrame::StyledPanel);
     printButton_ = new QPushButton(QStringLiteral("Print"), strip);
     cancelButton_ = new QPushButton(QStringLiteral("Cancel"), strip);
+    strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(6, 4, 6, 4);
     stripLayout->addWidget(printButton_);
     stripLayout->addWidget(cancelButton_);
     stripLayout->addStretch();
@@ -44,12 +46,18 @@ TfrmPrintSetup::TfrmPrintSetup(GlobalSettings& settings, QWidget* parent)
     scopeData_ = OptionBox(QStringLiteral("Scope Data"), settings.PrintScopeData, this);
     notes_ = OptionBox(QStringLiteral("Wavetrak Notes"), settings.PrintNotes, this);
     auto* boxes = new QHBoxLayout;
+    boxes->addStretch();
     boxes->addWidget(scopeData_);
+    boxes->addSpacing(24);
     boxes->addWidget(notes_);
+    boxes->addStretch();
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(strip);
+    layout->addStretch();
     layout->addLayout(boxes);
+    layout->addStretch();
 
     printButton_->setDefault(true);
     connect(printButton_, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "link/InstrumentLink.h"
 
 #include <array>
+#include <utility>
 
 #include "link/CommandEncoder.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::uint16_t KeyCode = 174;
 constexpr std::uint16_t AutoSetKey = 190;
+constexpr std::array<std::uint16_t, 2> AutoSetValues{0, AutoSetKey};
 constexpr std::array<std::uint16_t, 5> KnobCodes{119, 8, 28, 43, 93};
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
@@ -23,13 +25,37 @@ InstrumentLink::InstrumentLink(LinkPorts ports) : ports_(ports), receiveFrame_(Z
     ports_.timer4.SetInterval(PollIntervalMs);
 }
 
+// After one event has been handled to its end, the events that arrived meanwhile are
+// handled in order.
+void InstrumentLink::FinishHandling() {
+    for (std::size_t i = 0; i < queuedEvents_.size(); ++i) {
+        const LinkEvent event = std::move(queuedEvents_[i]);
+        HandleQueued(event);
+    }
+    queuedEvents_.clear();
+    handling_ = false;
+}
+
+void InstrumentLink::HandleQueued(const LinkEvent& event) {
+    if (const auto* chunk = std::get_if<std::vector<std::uint8_t>>(&event)) {
+        ReceiveChunk(*chunk);
+        return;
+    }
+    // An expiry of a timer that was stopped meanwhile is stale.
+    if (std::get<TimerEvent>(event) == TimerEvent::Timer1) {
+        if (ports_.timer1.IsActive()) ExpireTimer1();
+    } else if (ports_.timer4.IsActive()) {
+        TickTimer4();
+    }
+}
+
 void InstrumentLink::SetUsbSelected(bool selected) {
     usbSelected_ = selected;
     receiveFrame_.LinkFlag = selected ? 1 : 0;
 }
 
 void InstrumentLink::SendCommand(std::span<const std::uint16_t> values, std::uint16_t code) {
-    DeferOrSend(EncodeCommand(code, values));
+    DeferOrSend(HeldCommand{EncodeCommand(code, values), CommandIdentity(code, values)});
 }
 
 void InstrumentLink::SendCommandNow(std::span<const std::uint16_t> values, std::uint16_t code) {
@@ -55,8 +81,7 @@ void InstrumentLink::SendKnobCommand(std::uint16_t value, int kind) {
 }
 
 void InstrumentLink::AutoSet() {
-    SendKeyCommand(0, AutoSetKey);
-    ports_.timer1.SetInterval(LongReplyTimeoutMs);
+    SendKeyCommand(AutoSetValues[0], AutoSetValues[1]);
 }
 
 void InstrumentLink::SendCommandText(std::string_view text) {
@@ -71,16 +96,27 @@ void InstrumentLink::SendCommandText(std::string_view text) {
     ports_.status.SetTxTotal(std::to_string(txTotal_));
 }
 
-// While polling runs a command waits for a gap between requests, so it never
-// interleaves with a reply in flight. Only the latest one waiting is kept.
-void InstrumentLink::DeferOrSend(const std::string& text) {
-    if (!IsPolling()) {
-        SendCommandText(text);
-        return;
+void InstrumentLink::DeferOrSend(HeldCommand command) {
+    if (IsPolling()) {
+        deferral_.Hold(std::move(command));
+    } else {
+        SendHeld(command);
     }
-    if (deferredPending_ && deferralTicks_ > DeferralSendTick) deferredAfterSend_ = true;
-    deferredCommand_ = text;
-    deferredPending_ = true;
+}
+
+// The instrument takes its time over an Auto Set: its reply, and only that, is given
+// the long time-out.
+void InstrumentLink::SendHeld(const HeldCommand& command) {
+    if (IsAutoSet(command)) UseReplyTimeout(LongReplyTimeoutMs);
+    SendCommandText(command.text);
+}
+
+bool InstrumentLink::IsAutoSet(const HeldCommand& command) {
+    return command.identity == CommandIdentity(KeyCode, AutoSetValues);
+}
+
+void InstrumentLink::UseReplyTimeout(int milliseconds) {
+    if (ports_.timer1.Interval() != milliseconds) ports_.timer1.SetInterval(milliseconds);
 }
 
 void InstrumentLink::RequestNow(std::uint16_t code) {

@@ -6,7 +6,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
+#include "link/CommandDeferral.h"
 #include "link/LinkPorts.h"
 #include "link/PictureBuffer.h"
 #include "link/ReplyAssembler.h"
@@ -22,6 +25,9 @@ enum class UsbPictureStatus { Waiting, Received, Failed };
 // It never waits: the shell feeds it received chunks and timer expiries, and every
 // effect leaves through the ports. Construct it once the ports exist; it sets the
 // intervals of both timers (500 ms and 50 ms) and leaves them stopped.
+// Each chunk and expiry is handled to the end before the next: one that arrives while
+// another is being handled (a shell's box running a nested event loop) is queued and
+// handled after it, in order.
 class InstrumentLink {
   public:
     static constexpr int ReplyTimeoutMs = 500;
@@ -39,7 +45,8 @@ class InstrumentLink {
     bool UsbSelected() const { return usbSelected_; }
 
     // --- Command messages ---
-    // Held back while real-time polling runs (Timer4 active); a later one replaces it.
+    // Held back while real-time polling runs (Timer4 active); a later one that sets the
+    // same thing replaces it, any other queues behind it.
     void SendCommand(std::span<const std::uint16_t> values, std::uint16_t code);
     // Always sent at once.
     void SendCommandNow(std::span<const std::uint16_t> values, std::uint16_t code);
@@ -53,7 +60,7 @@ class InstrumentLink {
     // Puts a finished message on the selected link, starts the reply time-out and
     // updates TxStr and TXTot.
     void SendCommandText(std::string_view text);
-    // "Auto Set": the key command, then a 7000 ms reply time-out.
+    // "Auto Set": the key command; its own reply is given 7000 ms.
     void AutoSet();
 
     // --- Reception ---
@@ -63,7 +70,8 @@ class InstrumentLink {
     // --- Timers ---
     void Timer1Timer();  // reply time-out expiry
     void Timer4Timer();  // real-time polling tick
-    // The run button: enables or disables Timer4.
+    // The run button: enables or disables Timer4. Stopping sends the commands held back
+    // at once, so none goes out after what the user chooses next.
     void StartPolling();
     void StopPolling();
     bool IsPolling() const;
@@ -100,7 +108,7 @@ class InstrumentLink {
     bool ReceiveTimedOut() const { return receiveTimedOut_; }
     std::uint8_t TimeoutCount() const { return timeoutCount_; }
     bool LongWaitPending() const { return longWaitPending_; }
-    bool DeferredPending() const { return deferredPending_; }
+    bool DeferredPending() const { return deferral_.Pending(); }
     std::uint32_t TxTotal() const { return txTotal_; }
     std::uint32_t RxTotal() const { return rxTotal_; }
     int PollPhase() const { return pollPhase_; }
@@ -110,11 +118,21 @@ class InstrumentLink {
     enum class UsbPicturePhase { Idle, WaitFirstByte, Reading };
 
     static constexpr std::uint16_t DataRequestCode = 200;
-    // The deferral tick on which a held-back command goes out.
-    static constexpr std::uint8_t DeferralSendTick = 5;
     static constexpr std::size_t UsbReadSize = 32768;
 
-    void DeferOrSend(const std::string& text);
+    enum class TimerEvent { Timer1, Timer4 };
+    using LinkEvent = std::variant<std::vector<std::uint8_t>, TimerEvent>;
+
+    void FinishHandling();
+    void HandleQueued(const LinkEvent& event);
+
+    void ReceiveChunk(std::span<const std::uint8_t> chunk);
+    void ExpireTimer1();
+    void TickTimer4();
+
+    void DeferOrSend(HeldCommand command);
+    void SendHeld(const HeldCommand& command);
+    static bool IsAutoSet(const HeldCommand& command);
     void RequestNow(std::uint16_t code);
     void RequestData(std::uint16_t value);
 
@@ -123,6 +141,7 @@ class InstrumentLink {
     void MarkReplyReceived();
 
     void DeclareTimeout();
+    void UseReplyTimeout(int milliseconds);
 
     void RunDeferredTick();
     void PassFrameAndRequest();
@@ -147,10 +166,10 @@ class InstrumentLink {
     bool usbDeviceOpen_ = false;
     bool usbSelected_ = false;
 
-    std::string deferredCommand_;
-    bool deferredPending_ = false;
-    bool deferredAfterSend_ = false;
-    std::uint8_t deferralTicks_ = 0;
+    bool handling_ = false;
+    std::vector<LinkEvent> queuedEvents_;
+
+    CommandDeferral deferral_;
     std::uint32_t txTotal_ = 0;
     std::uint32_t rxTotal_ = 0;
 
@@ -158,6 +177,7 @@ class InstrumentLink {
     bool receiveTimedOut_ = false;
     std::uint8_t timeoutCount_ = 0;
     bool longWaitPending_ = false;
+    bool timeoutToShow_ = false;
     int pollPhase_ = 0;
     std::uint32_t idleTicks_ = 0;
 

@@ -59,8 +59,16 @@ void InstrumentLink::WaitForFirstPictureByte() {
     RestartReplyTimeout();
 }
 
+// Takes what the device has queued and never waits for more: the end of the picture is
+// the silence the reply time-out measures.
 void InstrumentLink::ReadPictureBytes() {
-    const std::size_t n = std::min(ports_.usb.Read(usbIn_), usbIn_.size());
+    std::uint32_t queued = 0;
+    const bool present = ports_.usb.GetQueueStatus(queued);
+    if (present && queued == 0) return;
+    // A device that has gone ends the transfer with what has come.
+    const std::size_t wanted = present ? std::min<std::size_t>(queued, usbIn_.size()) : 0;
+    const std::size_t n =
+        wanted == 0 ? 0 : std::min(ports_.usb.Read(std::span(usbIn_).first(wanted)), wanted);
     std::span<const std::uint8_t> bytes(usbIn_.data(), n);
     // The first byte of the transfer is the STX.
     if (usbTotal_ == 0 && !bytes.empty()) bytes = bytes.subspan(1);

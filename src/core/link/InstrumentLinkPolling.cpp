@@ -6,8 +6,6 @@ namespace wavetrak {
 
 namespace {
 
-constexpr std::uint8_t DeferralTickCount = 10;
-constexpr int LongIntervalThresholdMs = 6000;
 constexpr std::uint32_t IdleTicksBeforeTimeout = 30;
 constexpr int PollPhaseCount = 4;
 constexpr int SettingsPhase = 1;
@@ -28,6 +26,7 @@ void InstrumentLink::StartPolling() {
 
 void InstrumentLink::StopPolling() {
     ports_.timer4.Stop();
+    for (const HeldCommand& command : deferral_.TakeAll()) SendHeld(command);
 }
 
 bool InstrumentLink::IsPolling() const {
@@ -35,9 +34,19 @@ bool InstrumentLink::IsPolling() const {
 }
 
 void InstrumentLink::Timer4Timer() {
+    if (handling_) {
+        queuedEvents_.emplace_back(TimerEvent::Timer4);
+        return;
+    }
+    handling_ = true;
+    TickTimer4();
+    FinishHandling();
+}
+
+void InstrumentLink::TickTimer4() {
     if (!replyReceived_ || longWaitPending_) {
         ++idleTicks_;
-    } else if (deferredPending_) {
+    } else if (deferral_.Pending()) {
         RunDeferredTick();
     } else {
         PassFrameAndRequest();
@@ -51,18 +60,11 @@ void InstrumentLink::Timer4Timer() {
 }
 
 void InstrumentLink::RunDeferredTick() {
-    if (deferralTicks_ == DeferralSendTick) {
-        if (ports_.timer1.Interval() > LongIntervalThresholdMs) longWaitPending_ = true;
-        deferredAfterSend_ = false;
-        SendCommandText(deferredCommand_);
-    }
-    ++deferralTicks_;
-    if (deferralTicks_ < DeferralTickCount) return;
-    deferralTicks_ = 0;
-    // A command chosen after the waiting one went out gets a deferral of its own
-    // rather than being lost.
-    deferredPending_ = deferredAfterSend_;
-    deferredAfterSend_ = false;
+    const std::optional<HeldCommand> due = deferral_.Tick();
+    if (!due) return;
+    // Polling pauses for the Auto Set's reply until the long time-out ends.
+    if (IsAutoSet(*due)) longWaitPending_ = true;
+    SendHeld(*due);
 }
 
 void InstrumentLink::PassFrameAndRequest() {

@@ -5,6 +5,16 @@
 namespace wavetrak {
 
 void InstrumentLink::COMMReceiveData(std::span<const std::uint8_t> chunk) {
+    if (handling_) {
+        queuedEvents_.emplace_back(std::vector<std::uint8_t>(chunk.begin(), chunk.end()));
+        return;
+    }
+    handling_ = true;
+    ReceiveChunk(chunk);
+    FinishHandling();
+}
+
+void InstrumentLink::ReceiveChunk(std::span<const std::uint8_t> chunk) {
     ports_.timer1.Stop();
     receiveTimedOut_ = false;
     rxTotal_ += static_cast<std::uint32_t>(chunk.size());
@@ -50,6 +60,7 @@ bool InstrumentLink::ShowPicture() {
 void InstrumentLink::MarkReplyReceived() {
     replyReceived_ = true;
     timeoutCount_ = 0;
+    UseReplyTimeout(ReplyTimeoutMs);
 }
 
 }  // namespace wavetrak

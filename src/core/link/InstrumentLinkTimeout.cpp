@@ -1,6 +1,7 @@
 #include "link/InstrumentLink.h"
 
 #include <limits>
+#include <utility>
 
 namespace wavetrak {
 
@@ -12,10 +13,27 @@ constexpr std::uint8_t TimeoutLimit = 1;
 }  // namespace
 
 void InstrumentLink::Timer1Timer() {
+    if (handling_) {
+        queuedEvents_.emplace_back(TimerEvent::Timer1);
+        return;
+    }
+    handling_ = true;
+    ExpireTimer1();
+    FinishHandling();
+}
+
+void InstrumentLink::ExpireTimer1() {
     ports_.timer1.Stop();
+    // During a USB picture the silence after the bytes is its end.
+    if (usbPhase_ == UsbPicturePhase::Reading) {
+        SavePicture();
+        FinishUsbPicture();
+        return;
+    }
+    // The long time-out of an Auto Set serves its reply only.
+    UseReplyTimeout(ReplyTimeoutMs);
     if (longWaitPending_) {
         longWaitPending_ = false;
-        ports_.timer1.SetInterval(ReplyTimeoutMs);
         // The long wait only pauses polling. With polling stopped, a setup sequence or a
         // capture may be waiting on this expiry, and no later one would come to end it.
         if (IsPolling()) return;
@@ -30,11 +48,14 @@ void InstrumentLink::Timer1Timer() {
     // An expiry that declares nothing releases the waiter as if the reply had come.
     if (!receiveTimedOut_) replyReceived_ = true;
     AdvanceSetup();
+    // The message comes last: the link never waits for the user, and a shell that
+    // shows it modally finds the link's state complete.
+    if (std::exchange(timeoutToShow_, false)) ports_.messages.ShowError("Receive time out.");
 }
 
 void InstrumentLink::DeclareTimeout() {
     receiveTimedOut_ = true;
-    ports_.messages.ShowError("Receive time out.");
+    timeoutToShow_ = true;
     // A picture capture that was waiting gets its controls back.
     if (!ports_.timer1.IsActive() && ports_.capture.IsTargetCaptureDisabled()) {
         ports_.controls.SetControlsEnabled(true);

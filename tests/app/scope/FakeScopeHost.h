@@ -68,6 +68,7 @@ class FakeScopeHost : public ScopeWindowHost,
     std::vector<int> shortcuts;
     int scopeControlsEnabled = 0;
     int activeSlot = 0;
+    int targetSlot = 0;
     std::map<int, TfrmOSCChild*> windows;
     DisplayColors colors;
     NoUsbDevice usb;
@@ -88,6 +89,7 @@ class FakeScopeHost : public ScopeWindowHost,
     void ScopeWindowActivated(int slot) override {
         activated.push_back(slot);
         activeSlot = slot;
+        targetSlot = slot;
     }
     void EnableScopeControls() override { ++scopeControlsEnabled; }
     void SetControlsEnabled(bool on) override { controlsEnabled.push_back(on); }
@@ -117,16 +119,19 @@ class FakeScopeHost : public ScopeWindowHost,
     void SetRxTotal(std::string_view) override {}
     void SetFrameRate(std::string_view) override {}
     // ShellControls
-    void SetupStarted(int slot) override { Window(slot)->SetupStarted(); }
+    void SetupStarted(int slot) override {
+        targetSlot = slot;
+        Window(slot)->SetupStarted();
+    }
     void SetupFinished(int slot) override { Window(slot)->SetupFinished(); }
     // FrameTarget
-    void LoadFrame(const TScopeFrame& frame) override { Window(activeSlot)->LoadFrame(frame); }
+    void LoadFrame(const TScopeFrame& frame) override { Window(targetSlot)->LoadFrame(frame); }
     // CaptureView
     bool ShowReceivedPicture() override { return Window(activeSlot)->ShowReceivedPicture(); }
     bool IsTargetCaptureDisabled() const override {
-        return windows.at(activeSlot)->IsCaptureDisabled();
+        return windows.at(targetSlot)->IsCaptureDisabled();
     }
-    void EnableTargetCapture() override { Window(activeSlot)->EnableCapture(); }
+    void EnableTargetCapture() override { Window(targetSlot)->EnableCapture(); }
     // PictureFile
     bool WritePicture(std::span<const std::uint8_t> bytes) override {
         QFile file(pictureFilePath_);
