@@ -25,7 +25,8 @@ fail() {
 }
 
 start_sim() {
-    "$SIM" --link "$PORT" --state-file "$WORK/state" "$@" >"$WORK/sim.log" 2>&1 &
+    # --steady: the cases compare measurements, which a drifting, noisy signal would blur.
+    "$SIM" --link "$PORT" --state-file "$WORK/state" --steady "$@" >"$WORK/sim.log" 2>&1 &
     SIM_PID=$!
     for _ in $(seq 400); do
         [ -L "$PORT" ] && [ -f "$WORK/state" ] && return 0
