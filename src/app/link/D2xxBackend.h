@@ -44,7 +44,9 @@ class D2xxBackend {
                                     std::uint8_t xoff) = 0;
     virtual FtStatus SetTimeouts(FtHandle handle, std::uint32_t readMs, std::uint32_t writeMs) = 0;
     virtual FtStatus GetQueueStatus(FtHandle handle, std::uint32_t& queued) = 0;
-    // Waits until the buffer is full or the read time-out has passed.
+    // FTDI's library waits until the buffer is full or the read time-out has passed, so
+    // callers ask only for what the queue test reported; the kernel's device returns
+    // what it holds at once.
     virtual FtStatus Read(FtHandle handle, std::span<std::uint8_t> buffer,
                           std::uint32_t& bytesRead) = 0;
     virtual FtStatus Write(FtHandle handle, std::span<const std::uint8_t> bytes,

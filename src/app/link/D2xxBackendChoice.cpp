@@ -1,5 +1,6 @@
 #include "D2xxBackendChoice.h"
 
+#include "D2xxFallbackBackend.h"
 #include "FtdiLibraryBackend.h"
 #include "KernelFtdiBackend.h"
 
@@ -8,10 +9,11 @@ namespace wavetrak {
 std::unique_ptr<D2xxBackend> ChooseD2xxBackend(const GlobalSettings& settings) {
     KernelFtdiBackend::Location location;
     location.devicePath = settings.UsbDevicePath;
-    if (location.devicePath.empty()) {
-        if (auto library = FtdiLibraryBackend::Load()) return library;
-    }
-    return std::make_unique<KernelFtdiBackend>(std::move(location));
+    auto kernel = std::make_unique<KernelFtdiBackend>(std::move(location));
+    if (!settings.UsbDevicePath.empty()) return kernel;
+    auto library = FtdiLibraryBackend::Load();
+    if (!library) return kernel;
+    return std::make_unique<D2xxFallbackBackend>(std::move(library), std::move(kernel));
 }
 
 }  // namespace wavetrak

@@ -137,7 +137,7 @@ FtStatus KernelFtdiBackend::SetFlowControl(FtHandle handle, std::uint16_t flowCo
 FtStatus KernelFtdiBackend::SetTimeouts(FtHandle handle, std::uint32_t readMs,
                                         std::uint32_t writeMs) {
     if (!Valid(handle)) return FtInvalidHandle;
-    readTimeoutMs_ = readMs;
+    static_cast<void>(readMs);  // reads never wait
     writeTimeoutMs_ = writeMs;
     return FtOk;
 }
@@ -152,11 +152,12 @@ FtStatus KernelFtdiBackend::GetQueueStatus(FtHandle handle, std::uint32_t& queue
     return FtOk;
 }
 
+// Takes what the terminal holds now and never waits: the event loop must not stall on a
+// reply that is still arriving, and the poll asks again when more has come.
 FtStatus KernelFtdiBackend::Read(FtHandle handle, std::span<std::uint8_t> buffer,
                                  std::uint32_t& bytesRead) {
     bytesRead = 0;
     if (!Valid(handle)) return FtInvalidHandle;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(readTimeoutMs_);
     std::size_t got = 0;
     while (got < buffer.size()) {
         const ssize_t n = read(fd_, buffer.data() + got, buffer.size() - got);
@@ -165,19 +166,10 @@ FtStatus KernelFtdiBackend::Read(FtHandle handle, std::span<std::uint8_t> buffer
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        const bool wouldBlock = n < 0 && errno == EAGAIN;
-        if (!wouldBlock) {
-            // End of file or an error: the device has gone.
-            bytesRead = static_cast<std::uint32_t>(got);
-            return got > 0 ? FtOk : FtIoError;
-        }
-        pollfd wait{fd_, POLLIN, 0};
-        const int ready = poll(&wait, 1, MillisecondsLeft(deadline));
-        if (ready <= 0) break;
-        if ((wait.revents & POLLIN) == 0 && (wait.revents & GoneEvents) != 0) {
-            bytesRead = static_cast<std::uint32_t>(got);
-            return got > 0 ? FtOk : FtIoError;
-        }
+        if (n < 0 && errno == EAGAIN) break;
+        // End of file or an error: the device has gone.
+        bytesRead = static_cast<std::uint32_t>(got);
+        return got > 0 ? FtOk : FtIoError;
     }
     bytesRead = static_cast<std::uint32_t>(got);
     return FtOk;

@@ -10,6 +10,7 @@ namespace wavetrak {
 // The converter through the kernel's FTDI serial driver: a terminal device opened raw.
 // Device index n is the n-th FTDI device found through sysfs, unless a fixed device
 // path is given. A device that has gone (the terminal hung up) fails the queue test.
+// A read takes what the terminal holds and returns at once, whatever the read time-out.
 class KernelFtdiBackend : public D2xxBackend {
   public:
     struct Location {
@@ -47,7 +48,6 @@ class KernelFtdiBackend : public D2xxBackend {
     int fd_ = -1;
     FtHandle handle_ = 0;
     FtHandle lastHandle_ = 0;
-    std::uint32_t readTimeoutMs_ = 0;
     std::uint32_t writeTimeoutMs_ = 0;
 };
 

@@ -1,9 +1,9 @@
 #include "SerialLink.h"
 
+#include "PortAccessProbe.h"
+
 namespace wavetrak {
 namespace {
-
-constexpr char OpenErrorText[] = "COM port setting error !";
 
 QSerialPort::Parity QtParity(SerialParity parity) {
     switch (parity) {
@@ -27,14 +27,16 @@ SerialLink::SerialLink(UserMessages& messages, QObject* parent)
 bool SerialLink::OpenSerialPort(const GlobalSettings& settings) {
     Close();
     ApplyStoredPortSettings(properties_, settings);
-    port_.setPortName(QString::fromStdString(ComDevicePath(properties_, settings)));
+    const std::string devicePath = ComDevicePath(properties_, settings);
+    port_.setPortName(QString::fromStdString(devicePath));
     port_.setBaudRate(properties_.baudRate);
     port_.setParity(QtParity(properties_.parity));
     port_.setDataBits(QSerialPort::Data8);
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
-        messages_.ShowError(OpenErrorText);
+        messages_.ShowError(
+            PortAccessMessage(ProbePortAccess(devicePath, port_.errorString().toStdString())));
         return false;
     }
     // A terminal without modem lines refuses this; the port works all the same.

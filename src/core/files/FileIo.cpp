@@ -1,17 +1,19 @@
 #include "files/FileIo.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <random>
 
 namespace wavetrak {
 namespace {
 
 // Closes the descriptor on every path out of a function.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -26,11 +28,13 @@ public:
         return result;
     }
 
-private:
+  private:
     int fd_;
 };
 
-FileStatus Failed(int errorNumber) { return {FileErrorText(errorNumber)}; }
+FileStatus Failed(int errorNumber) {
+    return {FileErrorText(errorNumber)};
+}
 
 FileStatus WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -49,6 +53,59 @@ FileStatus WriteAndClose(FileDescriptor& file, std::string_view bytes) {
     if (!status.ok()) return status;
     if (file.Close() != 0) return Failed(errno);
     return {};
+}
+
+// Follows symbolic links to the file they name, which may not exist yet; none after too
+// many links (a loop).
+std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path) {
+    constexpr int MaxLinks = 40;
+    for (int hop = 0; hop < MaxLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(path, error)) return path;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+        if (error) return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// A new file beside the target, its name not taken by anything; -1 with errno set when
+// none can be made. Created with the mode a new file gets from the umask.
+int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    static_assert(sizeof(unsigned) >= 4);
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
+        temporary = target.parent_path() / ("." + target.filename().string() + suffix + ".tmp");
+        const int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The replacement gets the old file's mode and, where the user may, its owner and group.
+FileStatus KeepPermissions(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) return Failed(errno);
+    if (::fchmod(fd, old.st_mode & 07777) != 0) return Failed(errno);
+    return {};
+}
+
+FileStatus WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (file.get() < 0) return Failed(errno);
+    return WriteAndClose(file, bytes);
+}
+
+// The rename reaches the disk with the folder; a folder that cannot be synced still has
+// the new file, so this reports nothing.
+void SyncFolder(const std::filesystem::path& target) {
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
 }
 
 }  // namespace
@@ -97,21 +154,30 @@ FileContents ReadWholeFile(const std::filesystem::path& path, std::size_t maxByt
 }
 
 FileStatus WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    const std::optional<std::filesystem::path> target = LinkTarget(path);
+    if (!target) return Failed(ELOOP);
+    struct stat old {};
+    const bool exists = ::stat(target->c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) {
+        return WriteInPlace(*target, bytes);
+    }
+    // A file the user may not write is refused, as writing it in place would be.
+    if (exists && ::access(target->c_str(), W_OK) != 0) return Failed(errno);
+    std::filesystem::path temporary;
+    FileDescriptor file(CreateTemporaryBeside(*target, temporary));
     if (file.get() < 0) return Failed(errno);
-    return WriteAndClose(file, bytes);
-}
-
-FileStatus ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0) return Failed(errno);
-    FileStatus status = WriteAll(file.get(), bytes);
+    FileStatus status = exists ? KeepPermissions(file.get(), old) : FileStatus{};
+    if (status.ok()) status = WriteAll(file.get(), bytes);
     if (status.ok() && ::fsync(file.get()) != 0) status = Failed(errno);
     if (status.ok() && file.Close() != 0) status = Failed(errno);
-    if (status.ok() && std::rename(temporary.c_str(), path.c_str()) != 0) status = Failed(errno);
-    if (!status.ok()) ::unlink(temporary.c_str());
+    if (status.ok() && std::rename(temporary.c_str(), target->c_str()) != 0) {
+        status = Failed(errno);
+    }
+    if (!status.ok()) {
+        ::unlink(temporary.c_str());
+        return status;
+    }
+    SyncFolder(*target);
     return status;
 }
 

@@ -25,9 +25,13 @@ struct FileContents {
 // Reads a whole file, refusing one larger than maxBytes (error is then sizeError).
 FileContents ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
                            std::string_view sizeError);
-// Creates or overwrites the file with the bytes.
+// Creates or replaces the file with the bytes. They are written to a temporary file
+// beside it, flushed to the disk and renamed over it, so a failure at any point leaves
+// the old file as it was. The new file keeps the old one's permissions; a symbolic link
+// stays a link and its target is replaced. A device or pipe is written in place.
 FileStatus WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
-// Writes beside the file and renames over it, so a failure leaves the old file intact.
-FileStatus ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+inline FileStatus ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    return WriteWholeFile(path, bytes);
+}
 
 }  // namespace wavetrak

@@ -10,6 +10,9 @@ namespace {
 // Notes are typed by hand; a file larger than this is not a notes file.
 constexpr std::size_t MaxNotesFileBytes = 16u << 20;
 
+// U+FEFF in UTF-8.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -82,6 +85,9 @@ std::string NotesFileName(const std::string& dataFileName) {
 
 FileStatus WriteNotesFile(const std::filesystem::path& path, const NotesLines& lines) {
     std::string text;
+    // Reading drops one byte-order mark at the start of the file, so a first line that
+    // begins with U+FEFF gets one in front of it.
+    if (!lines.empty() && lines.front().starts_with(ByteOrderMark)) text = ByteOrderMark;
     for (const std::string& line : lines) {
         text += line;
         text += "\r\n";
@@ -90,7 +96,7 @@ FileStatus WriteNotesFile(const std::filesystem::path& path, const NotesLines& l
 }
 
 NotesLines DecodeNotes(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
     const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
     NotesLines lines;
     std::size_t start = 0;

@@ -1,16 +1,17 @@
 #include "link/InstrumentLink.h"
 
 #include <array>
+#include <utility>
 
 #include "link/CommandEncoder.h"
+#include "link/KnobCodes.h"
 
 namespace wavetrak {
 
 namespace {
 
 constexpr std::uint16_t KeyCode = 174;
-constexpr std::uint16_t AutoSetKey = 190;
-constexpr std::array<std::uint16_t, 5> KnobCodes{119, 8, 28, 43, 93};
+constexpr std::array<std::uint16_t, 2> AutoSetValues{0, 190};
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -18,18 +19,49 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 
 }  // namespace
 
-InstrumentLink::InstrumentLink(LinkPorts ports) : ports_(ports), receiveFrame_(ZeroFrame()) {
-    ports_.timer1.SetInterval(ReplyTimeoutMs);
-    ports_.timer4.SetInterval(PollIntervalMs);
-}
+InstrumentLink::InstrumentLink(LinkPorts ports)
+    : ports_(ports),
+      receiveFrame_(ZeroFrame()),
+      gate_(ports.timer1),
+      poller_(ports.timer4),
+      transfer_(ports.usb, picture_) {}
 
 void InstrumentLink::SetUsbSelected(bool selected) {
     usbSelected_ = selected;
     receiveFrame_.LinkFlag = selected ? 1 : 0;
 }
 
+void InstrumentLink::UsbDeviceLost() {
+    SetUsbDeviceOpen(false);
+    StopPolling();
+}
+
+// After one event has been handled to its end, the events that arrived meanwhile are
+// handled in order.
+void InstrumentLink::FinishHandling() {
+    for (std::size_t i = 0; i < queuedEvents_.size(); ++i) {
+        const LinkEvent event = std::move(queuedEvents_[i]);
+        HandleQueued(event);
+    }
+    queuedEvents_.clear();
+    handling_ = false;
+}
+
+void InstrumentLink::HandleQueued(const LinkEvent& event) {
+    if (const auto* chunk = std::get_if<std::vector<std::uint8_t>>(&event)) {
+        ReceiveChunk(*chunk);
+        return;
+    }
+    // An expiry of a timer that was stopped meanwhile is stale.
+    if (std::get<TimerEvent>(event) == TimerEvent::Timer1) {
+        if (ports_.timer1.IsActive()) ExpireTimer1();
+    } else if (ports_.timer4.IsActive()) {
+        TickTimer4();
+    }
+}
+
 void InstrumentLink::SendCommand(std::span<const std::uint16_t> values, std::uint16_t code) {
-    DeferOrSend(EncodeCommand(code, values));
+    DeferOrSend(HeldCommand{EncodeCommand(code, values), CommandIdentity(code, values)});
 }
 
 void InstrumentLink::SendCommandNow(std::span<const std::uint16_t> values, std::uint16_t code) {
@@ -50,18 +82,16 @@ void InstrumentLink::SendKeyCommand(std::uint16_t a, std::uint16_t b) {
 }
 
 void InstrumentLink::SendKnobCommand(std::uint16_t value, int kind) {
-    if (kind < 0 || kind >= static_cast<int>(KnobCodes.size())) return;
-    SendValueCommand(value, KnobCodes[static_cast<std::size_t>(kind)]);
+    if (const auto code = KnobCode(kind)) SendValueCommand(value, *code);
 }
 
 void InstrumentLink::AutoSet() {
-    SendKeyCommand(0, AutoSetKey);
-    ports_.timer1.SetInterval(LongReplyTimeoutMs);
+    SendKeyCommand(AutoSetValues[0], AutoSetValues[1]);
 }
 
 void InstrumentLink::SendCommandText(std::string_view text) {
     ports_.status.SetTxStr(std::string(text) + "(" + std::to_string(text.size()) + ")");
-    ports_.timer1.Start();
+    gate_.StartTimeout();
     if (usbDeviceOpen_ && usbSelected_) {
         ports_.output.WriteUsb(AsBytes(text));
     } else {
@@ -71,26 +101,32 @@ void InstrumentLink::SendCommandText(std::string_view text) {
     ports_.status.SetTxTotal(std::to_string(txTotal_));
 }
 
-// While polling runs a command waits for a gap between requests, so it never
-// interleaves with a reply in flight. Only the latest one waiting is kept.
-void InstrumentLink::DeferOrSend(const std::string& text) {
-    if (!IsPolling()) {
-        SendCommandText(text);
-        return;
+void InstrumentLink::DeferOrSend(HeldCommand command) {
+    if (IsPolling()) {
+        deferral_.Hold(std::move(command));
+    } else {
+        SendHeld(command);
     }
-    if (deferredPending_ && deferralTicks_ > DeferralSendTick) deferredAfterSend_ = true;
-    deferredCommand_ = text;
-    deferredPending_ = true;
 }
 
-void InstrumentLink::RequestNow(std::uint16_t code) {
-    replyReceived_ = false;
-    SendCommandNow({}, code);
+// The instrument takes its time over an Auto Set: its reply, and only that, is given
+// the long time-out.
+void InstrumentLink::SendHeld(const HeldCommand& command) {
+    if (IsAutoSet(command)) gate_.AwaitAutoSet(IsPolling());
+    SendCommandText(command.text);
+}
+
+bool InstrumentLink::IsAutoSet(const HeldCommand& command) {
+    return command.identity == CommandIdentity(KeyCode, AutoSetValues);
+}
+
+void InstrumentLink::Request(std::uint16_t code, std::span<const std::uint16_t> values) {
+    gate_.ExpectReply();
+    SendCommandNow(values, code);
 }
 
 void InstrumentLink::RequestData(std::uint16_t value) {
-    replyReceived_ = false;
-    SendCommandNow(std::span(&value, 1), DataRequestCode);
+    Request(DataRequestCode, std::span(&value, 1));
 }
 
 }  // namespace wavetrak

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/GlobalSettings.h"
+#include "scope/DisplayColors.h"
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeFrame.h"
 #include "scope/ScopeRaster.h"

@@ -72,12 +72,17 @@ void DrawChannelTraces(const TScopeFrame& frame, const ScopeDisplayState& state,
     }
 }
 
-void DrawXYPlot(const TScopeFrame& frame, ScopeDisplayState& state, const DisplayColors& colors,
-                ScopeRaster& raster) {
+void ClampXYPositions(ScopeDisplayState& state) {
     state.Ch1Position = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(state.Ch1Position, LowestPosition, HighestPosition));
     state.Ch2Position = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(state.Ch2Position, LowestPosition, HighestPosition));
+}
+
+void DrawXYPlot(const TScopeFrame& frame, const ScopeDisplayState& shown,
+                const DisplayColors& colors, ScopeRaster& raster) {
+    ScopeDisplayState state = shown;
+    ClampXYPositions(state);
     const TraceZoom zoom = ZoomFactors(frame, state);
     const double shift1 = static_cast<double>(state.Ch1Position - frame.Ch1Pos);
     const double shift2 = static_cast<double>(state.Ch2Position - frame.Ch2Pos);

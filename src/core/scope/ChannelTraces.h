@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/GlobalSettings.h"
+#include "scope/DisplayColors.h"
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeFrame.h"
 #include "scope/ScopeRaster.h"
@@ -12,9 +12,13 @@ namespace wavetrak {
 void DrawChannelTraces(const TScopeFrame& frame, const ScopeDisplayState& state,
                        const DisplayColors& colors, ScopeRaster& raster);
 
-// Channel 2 against channel 1, one dot a sample. The displayed channel positions are
-// first clamped to the range the markers can show; the state keeps the clamped values.
-void DrawXYPlot(const TScopeFrame& frame, ScopeDisplayState& state, const DisplayColors& colors,
-                ScopeRaster& raster);
+// Channel 2 against channel 1, one dot a sample, at the displayed channel positions
+// clamped as ClampXYPositions does.
+void DrawXYPlot(const TScopeFrame& frame, const ScopeDisplayState& state,
+                const DisplayColors& colors, ScopeRaster& raster);
+
+// An XY display keeps the displayed channel positions within the range in which the
+// traces keep their shape; the window applies it at every refresh.
+void ClampXYPositions(ScopeDisplayState& state);
 
 }  // namespace wavetrak

@@ -15,6 +15,8 @@ struct CursorReadouts {
     std::string C_X2 = "???";    // time of the second
     std::string C_DY = "???";    // CH1 voltage between the two voltage cursors
     std::string C_DY2 = "???";   // CH2 voltage between them
+
+    bool operator==(const CursorReadouts&) const = default;
 };
 
 // Readouts of the cursor coordinates at the selected scales, whatever the cursor type.

@@ -4,7 +4,7 @@
 
 namespace wavetrak {
 
-void RenderSceneWithoutCursors(const TScopeFrame& frame, ScopeDisplayState& state,
+void RenderSceneWithoutCursors(const TScopeFrame& frame, const ScopeDisplayState& state,
                                const DisplayColors& colors, ScopeRaster& raster) {
     DrawGrid(state.GridStyle, colors.Grid, raster);
     DrawWaveforms(frame, state, colors, raster);

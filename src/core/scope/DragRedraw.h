@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/GlobalSettings.h"
+#include "scope/DisplayColors.h"
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeFrame.h"
 #include "scope/ScopeRaster.h"
@@ -12,7 +12,7 @@ namespace wavetrak {
 // drag repaints its margin strips with the marker steps of the renderer.)
 
 // The scene without cursors, kept as the background of a cursor drag.
-void RenderSceneWithoutCursors(const TScopeFrame& frame, ScopeDisplayState& state,
+void RenderSceneWithoutCursors(const TScopeFrame& frame, const ScopeDisplayState& state,
                                const DisplayColors& colors, ScopeRaster& raster);
 
 // The cursors drawn onto the screen picture, which the caller has just copied from the

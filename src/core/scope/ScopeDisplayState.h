@@ -12,8 +12,12 @@ struct CursorState {
     std::int32_t CursorY1 = 50;
     std::int32_t CursorY2 = 150;
     bool Dragging = false;
-    std::uint8_t DragTarget = 0;  // 0 trigger position, 1 trigger level, 2 CH1, 3 CH2, 4 maths, 6 cursor
+    std::uint8_t DragTarget =
+        0;  // 0 trigger position, 1 trigger level, 2 CH1, 3 CH2, 4 maths, 6 cursor
     std::uint8_t DragCursor = 0;  // 0 first cursor, 1 second
+    // Where a dragged trigger marker stands on the screen; the trigger position or level
+    // itself changes only at the release.
+    std::int32_t DraggedTriggerValue = 0;
 };
 
 // Selected index of a scale selector; NoSelection when the list has none selected.

@@ -6,8 +6,8 @@
 namespace wavetrak {
 
 void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
-                      ScopeDisplayState& state, const DisplayColors& colors, ScopeRaster& bitmap,
-                      ScopeRaster& screen) {
+                      const ScopeDisplayState& state, const DisplayColors& colors,
+                      ScopeRaster& bitmap, ScopeRaster& screen) {
     const ScopeRedraw redraw = update.redraw;
     if (HasRedraw(redraw, RedrawFull)) {
         RenderScope(frame, state, colors, bitmap);

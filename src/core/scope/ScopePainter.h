@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/GlobalSettings.h"
+#include "scope/DisplayColors.h"
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeFrame.h"
 #include "scope/ScopeRaster.h"
@@ -10,9 +10,8 @@ namespace wavetrak {
 
 // Carries out the redraw an operation of the scope view model asked for, in the order of
 // its flags. bitmap is the window's ScopeBitmap, screen the picture its paint box shows.
-// The state is the model's own: an XY display clamps its channel positions.
 void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
-                      ScopeDisplayState& state, const DisplayColors& colors, ScopeRaster& bitmap,
-                      ScopeRaster& screen);
+                      const ScopeDisplayState& state, const DisplayColors& colors,
+                      ScopeRaster& bitmap, ScopeRaster& screen);
 
 }  // namespace wavetrak

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "files/GlobalSettings.h"
+#include "scope/DisplayColors.h"
 
 namespace wavetrak {
 

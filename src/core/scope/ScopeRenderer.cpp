@@ -2,8 +2,8 @@
 
 namespace wavetrak {
 
-void RenderScope(const TScopeFrame& frame, ScopeDisplayState& state, const DisplayColors& colors,
-                 ScopeRaster& raster) {
+void RenderScope(const TScopeFrame& frame, const ScopeDisplayState& state,
+                 const DisplayColors& colors, ScopeRaster& raster) {
     DrawGrid(state.GridStyle, colors.Grid, raster);
     DrawWaveforms(frame, state, colors, raster);
     // EXT and LINE levels are not on a channel's scale, so they have no marker.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "files/GlobalSettings.h"
+#include "scope/DisplayColors.h"
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeFrame.h"
 #include "scope/ScopeRaster.h"
@@ -11,18 +11,17 @@ namespace wavetrak {
 
 // The scope screen: the whole scene, drawn in a fixed order so that later steps paint
 // over earlier ones (markers over traces, traces over the graticule).
-void RenderScope(const TScopeFrame& frame, ScopeDisplayState& state, const DisplayColors& colors,
-                 ScopeRaster& raster);
+void RenderScope(const TScopeFrame& frame, const ScopeDisplayState& state,
+                 const DisplayColors& colors, ScopeRaster& raster);
 
 // The steps of RenderScope, also used on their own while something is dragged.
 
 // Black picture with the graticule of the grid style (0 BOARD, 1 CROSS, 2 FULL).
 void DrawGrid(std::uint8_t gridStyle, ColorRef gridColor, ScopeRaster& raster);
 
-// The channel traces (or their XY plot, which clamps the displayed channel positions),
-// then the maths, recall and pass/fail traces.
-void DrawWaveforms(const TScopeFrame& frame, ScopeDisplayState& state, const DisplayColors& colors,
-                   ScopeRaster& raster);
+// The channel traces (or their XY plot), then the maths, recall and pass/fail traces.
+void DrawWaveforms(const TScopeFrame& frame, const ScopeDisplayState& state,
+                   const DisplayColors& colors, ScopeRaster& raster);
 
 // Right strip cleared, then the yellow marker at the level.
 void DrawTriggerLevelMark(std::int32_t level, ScopeRaster& raster);

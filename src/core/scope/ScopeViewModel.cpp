@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scope/ChannelMaths.h"
+#include "scope/ChannelTraces.h"
 #include "scope/FrameTexts.h"
 #include "scope/ScopeHitTest.h"
 #include "scope/ScreenGeometry.h"
@@ -60,41 +61,50 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
     // (a plain record, so assigning it to itself is harmless).
     frame_ = source;
     FillSelectors();
-    FillSettingsReadouts(readouts_, frame_, ch1VoltItems_, ch2VoltItems_, timeItems_);
+    SettingsReadouts readouts = readouts_;
+    FillSettingsReadouts(readouts, frame_, ch1VoltItems_, ch2VoltItems_, timeItems_);
     if (std::optional<std::string> level = TakeTriggerLevelReadout(frame_)) {
-        readouts_.CT2 = std::move(*level);
+        readouts.CT2 = std::move(*level);
     }
+    Assign(readouts_, std::move(readouts), ChangedSettingsReadouts);
     ApplyGridSetting();
+    // A frame polled in while a channel marker is dragged must not pull the marker back:
+    // the release sends where the user left it.
+    std::int32_t* dragged = DraggedPosition();
+    const std::int32_t draggedValue = dragged != nullptr ? *dragged : 0;
     display_.Ch1Position = frame_.Ch1Pos;
     display_.Ch2Position = frame_.Ch2Pos;
     display_.TriggerPosition = frame_.HorzPos;
     display_.TriggerLevel = frame_.TrigLevel;
+    if (dragged != nullptr) *dragged = draggedValue;
     MeasureFrame();
     ClearOrComputeMath();
     frame_.MathShown = 1;
-    return Refresh();
+    return RefreshScope();
 }
 
 void ScopeViewModel::FillSelectors() {
-    ch1VoltItems_ = VoltSelectorItems(frame_.Ch1Probe);
-    ch2VoltItems_ = VoltSelectorItems(frame_.Ch2Probe);
-    display_.Ch1VoltSelection = SelectionFor(ch1VoltItems_, frame_.Ch1VoltDiv);
-    display_.Ch2VoltSelection = SelectionFor(ch2VoltItems_, frame_.Ch2VoltDiv);
-    timeItems_ = TimeSelectorItems(frame_.TimeBase);
-    display_.TimeSelection = SelectionFor(timeItems_, frame_.TimeBase);
+    Assign(ch1VoltItems_, VoltSelectorItems(frame_.Ch1Probe), ChangedCh1VoltItems);
+    Assign(ch2VoltItems_, VoltSelectorItems(frame_.Ch2Probe), ChangedCh2VoltItems);
+    Assign(timeItems_, TimeSelectorItems(frame_.TimeBase), ChangedTimeItems);
+    Assign(display_.Ch1VoltSelection, SelectionFor(ch1VoltItems_, frame_.Ch1VoltDiv),
+           ChangedSelections);
+    Assign(display_.Ch2VoltSelection, SelectionFor(ch2VoltItems_, frame_.Ch2VoltDiv),
+           ChangedSelections);
+    Assign(display_.TimeSelection, SelectionFor(timeItems_, frame_.TimeBase), ChangedSelections);
 }
 
 void ScopeViewModel::ApplyGridSetting() {
     // The instrument counts its grids the other way round; unknown settings keep the grid.
     switch (frame_.GridSetting) {
         case 0:
-            display_.GridStyle = 2;
+            Assign(display_.GridStyle, std::uint8_t{2}, ChangedGridStyle);
             break;
         case 1:
-            display_.GridStyle = 1;
+            Assign(display_.GridStyle, std::uint8_t{1}, ChangedGridStyle);
             break;
         case 2:
-            display_.GridStyle = 0;
+            Assign(display_.GridStyle, std::uint8_t{0}, ChangedGridStyle);
             break;
         default:
             break;
@@ -114,133 +124,133 @@ ScopeViewUpdate ScopeViewModel::SetMathMode(std::uint8_t mode) {
     frame_.MathMode = mode;
     MeasureFrame();
     ClearOrComputeMath();
-    return Refresh();
+    return RefreshScope();
 }
 
 ScopeViewUpdate ScopeViewModel::ComputeMath() {
-    if (const std::optional<std::int32_t> marker =
-            ComputeMathTrace(frame_, display_.Ch1Position, display_.Ch2Position)) {
-        display_.MathPosition = *marker;
-    }
-    return Refresh();
+    const std::optional<std::int32_t> marker =
+        ComputeMathTrace(frame_, display_.Ch1Position, display_.Ch2Position);
+    // A maths marker being dragged stays under the pointer.
+    if (marker && !IsDragging(DragMath)) display_.MathPosition = *marker;
+    return RefreshScope();
 }
 
 void ScopeViewModel::MeasureFrame() {
-    parameters_ = wavetrak::MeasureFrame(frame_, display_.Ch1VoltSelection,
-                                         display_.Ch2VoltSelection, display_.TimeSelection);
+    Assign(parameters_,
+           wavetrak::MeasureFrame(frame_, display_.Ch1VoltSelection, display_.Ch2VoltSelection,
+                                  display_.TimeSelection),
+           ChangedParameters);
 }
 
 void ScopeViewModel::UpdateCursorReadouts() {
-    cursorTexts_ = ComputeCursorReadouts(display_, frame_.Ch1Probe, frame_.Ch2Probe);
+    Assign(cursorTexts_, ComputeCursorReadouts(display_, frame_.Ch1Probe, frame_.Ch2Probe),
+           ChangedCursorReadouts);
 }
 
 ScopeViewUpdate ScopeViewModel::ToggleCh1Waveform() {
     frame_.Ch1Off = Toggled(frame_.Ch1Off);
-    return Refresh();
+    return RefreshScope();
 }
 
 ScopeViewUpdate ScopeViewModel::ToggleCh2Waveform() {
     frame_.Ch2Off = Toggled(frame_.Ch2Off);
-    return Refresh();
+    return RefreshScope();
 }
 
 ScopeViewUpdate ScopeViewModel::ToggleMathWaveform() {
     frame_.MathShown = Toggled(frame_.MathShown);
-    return Refresh();
+    return RefreshScope();
 }
 
 ScopeViewUpdate ScopeViewModel::ToggleRecallWaveform() {
     frame_.RecallShown ^= 1;
-    return Refresh();
+    return RefreshScope();
 }
 
 ScopeViewUpdate ScopeViewModel::ToggleRangeDisplay() {
     frame_.LimitHidden = frame_.LimitHidden == 1 ? 0 : 1;
-    return Refresh();
+    return RefreshScope();
 }
 
 ScopeViewUpdate ScopeViewModel::RadioButton3Click(int tag) {
-    if (tag < 0 || tag > 2) return Shown(RedrawNothing);
-    display_.GridStyle = static_cast<std::uint8_t>(tag);
-    return Refresh();
+    if (tag < 0 || tag > 2) return Finish(RedrawNothing);
+    Assign(display_.GridStyle, static_cast<std::uint8_t>(tag), ChangedGridStyle);
+    return RefreshScope();
 }
 
 ScopeViewUpdate ScopeViewModel::ComboBox1Change(int index) {
-    if (index < CursorNone || index > CursorPair) return Shown(RedrawNothing);
-    display_.Cursors.CursorType = static_cast<std::uint8_t>(index);
-    return Refresh();
+    if (index < CursorNone || index > CursorPair) return Finish(RedrawNothing);
+    Assign(display_.Cursors.CursorType, static_cast<std::uint8_t>(index), ChangedCursorType);
+    return RefreshScope();
 }
 
 ScopeViewUpdate ScopeViewModel::ComboBox2Change(int index) {
-    if (!IsItemOf(ch1VoltItems_, index)) return Shown(RedrawNothing);
-    display_.Ch1VoltSelection = index;
-    return Refresh();
+    if (!IsItemOf(ch1VoltItems_, index)) return Finish(RedrawNothing);
+    Assign(display_.Ch1VoltSelection, index, ChangedSelections);
+    return RefreshScope();
 }
 
 ScopeViewUpdate ScopeViewModel::ComboBox3Change(int index) {
-    if (!IsItemOf(ch2VoltItems_, index)) return Shown(RedrawNothing);
-    display_.Ch2VoltSelection = index;
-    return Refresh();
+    if (!IsItemOf(ch2VoltItems_, index)) return Finish(RedrawNothing);
+    Assign(display_.Ch2VoltSelection, index, ChangedSelections);
+    return RefreshScope();
 }
 
 ScopeViewUpdate ScopeViewModel::ComboBox4Change(int index) {
-    if (!IsItemOf(timeItems_, index)) return Shown(RedrawNothing);
-    display_.TimeSelection = index;
-    return Refresh();
+    if (!IsItemOf(timeItems_, index)) return Finish(RedrawNothing);
+    Assign(display_.TimeSelection, index, ChangedSelections);
+    return RefreshScope();
 }
 
 ScopeViewUpdate ScopeViewModel::PaintBox1MouseDown(MouseButton button, std::int32_t x,
                                                    std::int32_t y) {
-    if (button == MouseButton::Right) return Shown(RedrawPopupMenu);
-    if (button != MouseButton::Left) return Shown(RedrawNothing);
+    if (button == MouseButton::Right) return Finish(RedrawPopupMenu);
+    if (button != MouseButton::Left) return Finish(RedrawNothing);
     CursorState& cursors = display_.Cursors;
     cursors.Dragging = false;
     if (const std::optional<DragTargetValue> marker = HitMarker(display_, x, y)) {
         cursors.DragTarget = *marker;
         cursors.Dragging = true;
-        return Shown(RedrawNothing);
+        cursors.DraggedTriggerValue =
+            *marker == DragTriggerLevel ? display_.TriggerLevel : display_.TriggerPosition;
+        return Finish(RedrawNothing);
     }
     if (const std::optional<std::uint8_t> cursor = HitCursor(cursors, x, y)) {
         cursors.DragCursor = *cursor;
         cursors.DragTarget = DragCursorTarget;
         cursors.Dragging = true;
-        return Shown(RedrawSceneWithoutCursors);
+        return Finish(RedrawSceneWithoutCursors);
     }
-    return Shown(RedrawNothing);
+    return Finish(RedrawNothing);
 }
 
 ScopeViewUpdate ScopeViewModel::PaintBox1MouseMove(std::int32_t x, std::int32_t y) {
-    if (!display_.Cursors.Dragging) return Shown(RedrawNothing);
+    if (!display_.Cursors.Dragging) return Finish(RedrawNothing);
     if (display_.Cursors.DragTarget == DragCursorTarget) return MoveCursor(x, y);
     return MoveMarker(x, y);
 }
 
 ScopeViewUpdate ScopeViewModel::MoveMarker(std::int32_t x, std::int32_t y) {
-    ScopeViewUpdate update = Shown(RedrawTriggerPosMark | RedrawCopyBitmap);
-    switch (display_.Cursors.DragTarget) {
+    CursorState& cursors = display_.Cursors;
+    ScopeRedraw redraw = RedrawTriggerPosMark | RedrawCopyBitmap;
+    switch (cursors.DragTarget) {
         case DragTriggerPosition:
-            update.shownTriggerPosition = XToTrigPos(x);
+            cursors.DraggedTriggerValue = XToTrigPos(x);
             break;
         case DragTriggerLevel:
-            update.shownTriggerLevel = DraggedLevel(y);
-            if (TriggersOnChannel(frame_)) update.redraw = update.redraw | RedrawTriggerLevelMark;
+            cursors.DraggedTriggerValue = DraggedLevel(y);
+            if (TriggersOnChannel(frame_)) redraw = redraw | RedrawTriggerLevelMark;
             break;
         case DragCh1:
-            display_.Ch1Position = DraggedLevel(y);
-            update.redraw = update.redraw | RedrawChannelMarks;
-            break;
         case DragCh2:
-            display_.Ch2Position = DraggedLevel(y);
-            update.redraw = update.redraw | RedrawChannelMarks;
-            break;
         case DragMath:
-            display_.MathPosition = DraggedLevel(y);
-            update.redraw = update.redraw | RedrawChannelMarks;
+            *DraggedPosition() = DraggedLevel(y);
+            redraw = redraw | RedrawChannelMarks;
             break;
         default:
-            return Shown(RedrawNothing);
+            return Finish(RedrawNothing);
     }
-    return update;
+    return Finish(redraw);
 }
 
 ScopeViewUpdate ScopeViewModel::MoveCursor(std::int32_t x, std::int32_t y) {
@@ -252,62 +262,118 @@ ScopeViewUpdate ScopeViewModel::MoveCursor(std::int32_t x, std::int32_t y) {
     cursorX = std::clamp(cursorX, 12, 312);
     cursorY = std::clamp(cursorY, 10, 250);
     UpdateCursorReadouts();
-    return Shown(RedrawCopyBitmap | RedrawCursorsDirect);
+    return Finish(RedrawCopyBitmap | RedrawCursorsDirect);
 }
 
 ScopeViewUpdate ScopeViewModel::PaintBox1MouseUp(MouseButton button, std::int32_t x,
                                                  std::int32_t y) {
-    if (button != MouseButton::Left || !display_.Cursors.Dragging) return Shown(RedrawNothing);
+    if (button != MouseButton::Left || !display_.Cursors.Dragging) return Finish(RedrawNothing);
     display_.Cursors.Dragging = false;
     return ReleaseDrag(x, y);
 }
 
 ScopeViewUpdate ScopeViewModel::ReleaseDrag(std::int32_t x, std::int32_t y) {
     std::uint16_t code = 0;
-    std::int32_t value = 0;
+    const std::int32_t* value = nullptr;
     switch (display_.Cursors.DragTarget) {
         case DragTriggerPosition:
             display_.TriggerPosition = XToTrigPos(x);
             code = HorizontalPositionCode;
-            value = display_.TriggerPosition;
+            value = &display_.TriggerPosition;
             break;
         case DragTriggerLevel:
             display_.TriggerLevel = DraggedLevel(y);
             code = TriggerLevelCode;
-            value = display_.TriggerLevel;
+            value = &display_.TriggerLevel;
             break;
         case DragCh1:
             code = Ch1PositionCode;
-            value = display_.Ch1Position;
+            value = &display_.Ch1Position;
             break;
         case DragCh2:
             code = Ch2PositionCode;
-            value = display_.Ch2Position;
+            value = &display_.Ch2Position;
             break;
         case DragMath:
             code = MathPositionCode;
-            value = display_.MathPosition;
+            value = &display_.MathPosition;
             break;
         default:
             return ComboBox1Change(display_.Cursors.CursorType);
     }
-    // Refreshed before the command leaves, so the trace already shows the new value.
-    ScopeViewUpdate update = Refresh();
-    update.command = ScopeCommand{code, static_cast<std::uint16_t>(value)};
+    // Refreshed before the command leaves, so the trace already shows the new value and
+    // the command carries it as the refresh left it (an XY display clamps it).
+    ScopeViewUpdate update = RefreshScope();
+    update.command = ScopeCommand{code, static_cast<std::uint16_t>(*value)};
     return update;
 }
 
-ScopeViewUpdate ScopeViewModel::Refresh() {
+ScopeViewUpdate ScopeViewModel::RefreshScope() {
+    if (frame_.DisplayFormat != 0) ClampXYPositions(display_);
     UpdateCursorReadouts();
-    return Shown(RedrawFull);
+    return Finish(RedrawFull);
 }
 
-ScopeViewUpdate ScopeViewModel::Shown(ScopeRedraw redraw) const {
+std::int32_t* ScopeViewModel::DraggedPosition() {
+    if (!display_.Cursors.Dragging) return nullptr;
+    switch (display_.Cursors.DragTarget) {
+        case DragCh1:
+            return &display_.Ch1Position;
+        case DragCh2:
+            return &display_.Ch2Position;
+        case DragMath:
+            return &display_.MathPosition;
+        default:
+            return nullptr;
+    }
+}
+
+bool ScopeViewModel::IsDragging(DragTargetValue target) const {
+    return display_.Cursors.Dragging && display_.Cursors.DragTarget == target;
+}
+
+ScopeViewUpdate ScopeViewModel::Finish(ScopeRedraw redraw) {
     ScopeViewUpdate update;
     update.redraw = redraw;
     update.shownTriggerPosition = display_.TriggerPosition;
     update.shownTriggerLevel = display_.TriggerLevel;
+    if (IsDragging(DragTriggerPosition)) {
+        update.shownTriggerPosition = display_.Cursors.DraggedTriggerValue;
+    }
+    if (IsDragging(DragTriggerLevel))
+        update.shownTriggerLevel = display_.Cursors.DraggedTriggerValue;
+    if (HasRedraw(redraw, RedrawFull)) KeepDragDrawing(update);
+    update.changes = changes_;
+    changes_ = ChangedNothing;
     return update;
+}
+
+// A full redraw in the middle of a drag (a polled frame, new colours) draws what the drag
+// has drawn as well: a cursor drag keeps its cursors off the bitmap, since each move
+// copies the bitmap and draws them anew; a trigger marker stays where it was dragged.
+void ScopeViewModel::KeepDragDrawing(ScopeViewUpdate& update) const {
+    if (!display_.Cursors.Dragging) return;
+    switch (display_.Cursors.DragTarget) {
+        case DragCursorTarget:
+            update.redraw = RedrawSceneWithoutCursors | RedrawCopyBitmap | RedrawCursorsDirect;
+            break;
+        case DragTriggerPosition:
+            update.redraw = update.redraw | RedrawTriggerPosMark | RedrawCopyBitmap;
+            break;
+        case DragTriggerLevel:
+            update.redraw =
+                update.redraw | RedrawTriggerLevelMark | RedrawTriggerPosMark | RedrawCopyBitmap;
+            break;
+        default:
+            break;  // a dragged channel or maths marker is drawn where the state has it
+    }
+}
+
+template <typename T>
+void ScopeViewModel::Assign(T& field, T value, ScopeChange change) {
+    if (field == value) return;
+    field = std::move(value);
+    changes_ = changes_ | change;
 }
 
 }  // namespace wavetrak

@@ -10,6 +10,7 @@
 #include "scope/ScaleSelectors.h"
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeFrame.h"
+#include "scope/ScopeHitTest.h"
 #include "scope/ScopeRaster.h"
 #include "scope/ScopeViewUpdate.h"
 #include "scope/SettingsReadouts.h"
@@ -19,16 +20,20 @@ namespace wavetrak {
 // Everything a scope window knows and decides, without its widgets: the frame it shows,
 // the display state the renderer draws from, the scale selectors, the readouts and the
 // parameter table, the cursors and the mouse drags, the notes. Each operation that
-// changes what is seen returns what the window must redraw and, at the end of a marker
-// drag, the command the window must send; the model itself sends and draws nothing.
+// changes what is seen returns what the window must redraw, which of its texts and lists
+// changed and, at the end of a marker drag, the command the window must send; the model
+// itself sends and draws nothing.
 class ScopeViewModel {
   public:
     // A new window: its initial state, the dated notes line and a fresh frame, loaded.
     explicit ScopeViewModel(const CalendarDate& today);
 
     // Copies the frame in and derives everything shown from it. The source may be the
-    // model's own frame.
+    // model's own frame. A marker dragged meanwhile keeps its dragged place.
     ScopeViewUpdate LoadFrame(const TScopeFrame& source);
+    // The whole screen redrawn, for instance in new colours. During a drag the redraw
+    // keeps what the drag has drawn.
+    ScopeViewUpdate RefreshScope();
     // The Math > Arithmetic choice (0 off, 1..5 the maths modes).
     ScopeViewUpdate SetMathMode(std::uint8_t mode);
     ScopeViewUpdate ComputeMath();
@@ -57,10 +62,9 @@ class ScopeViewModel {
     ScopeViewUpdate PaintBox1MouseMove(std::int32_t x, std::int32_t y);
     ScopeViewUpdate PaintBox1MouseUp(MouseButton button, std::int32_t x, std::int32_t y);
 
-    // Carries out an update's redraw on the window's bitmap and screen pictures; it may
-    // clamp the displayed channel positions (XY display).
+    // Carries out an update's redraw on the window's bitmap and screen pictures.
     void Paint(const ScopeViewUpdate& update, const DisplayColors& colors, ScopeRaster& bitmap,
-               ScopeRaster& screen);
+               ScopeRaster& screen) const;
 
     const TScopeFrame& Frame() const { return frame_; }
     const ScopeDisplayState& Display() const { return display_; }
@@ -79,8 +83,12 @@ class ScopeViewModel {
     void FillSelectors();
     void ApplyGridSetting();
     void ClearOrComputeMath();
-    ScopeViewUpdate Refresh();
-    ScopeViewUpdate Shown(ScopeRedraw redraw) const;
+    std::int32_t* DraggedPosition();
+    bool IsDragging(DragTargetValue target) const;
+    ScopeViewUpdate Finish(ScopeRedraw redraw);
+    void KeepDragDrawing(ScopeViewUpdate& update) const;
+    template <typename T>
+    void Assign(T& field, T value, ScopeChange change);
     ScopeViewUpdate MoveMarker(std::int32_t x, std::int32_t y);
     ScopeViewUpdate MoveCursor(std::int32_t x, std::int32_t y);
     ScopeViewUpdate ReleaseDrag(std::int32_t x, std::int32_t y);
@@ -94,6 +102,8 @@ class ScopeViewModel {
     ParameterLabels parameters_;
     CursorReadouts cursorTexts_;
     std::vector<std::string> notes_;
+    // What changed since the last update was handed out.
+    ScopeChange changes_ = ChangedNothing;
 };
 
 }  // namespace wavetrak

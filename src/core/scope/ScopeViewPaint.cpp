@@ -4,7 +4,7 @@
 namespace wavetrak {
 
 void ScopeViewModel::Paint(const ScopeViewUpdate& update, const DisplayColors& colors,
-                           ScopeRaster& bitmap, ScopeRaster& screen) {
+                           ScopeRaster& bitmap, ScopeRaster& screen) const {
     PaintScopeUpdate(update, frame_, display_, colors, bitmap, screen);
 }
 

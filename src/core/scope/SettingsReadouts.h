@@ -21,6 +21,8 @@ struct SettingsReadouts {
     std::string CM4 = "???";  // trigger coupling, or the TV sync for a TV trigger
     std::string CT1 = "???";  // time per division
     std::string CT2 = "???";  // trigger level
+
+    bool operator==(const SettingsReadouts&) const = default;
 };
 
 // A readout by name, for listings.

@@ -4,8 +4,8 @@
 
 namespace wavetrak {
 
-void DrawWaveforms(const TScopeFrame& frame, ScopeDisplayState& state, const DisplayColors& colors,
-                   ScopeRaster& raster) {
+void DrawWaveforms(const TScopeFrame& frame, const ScopeDisplayState& state,
+                   const DisplayColors& colors, ScopeRaster& raster) {
     if (frame.DisplayFormat == 0) {
         DrawChannelTraces(frame, state, colors, raster);
     } else {

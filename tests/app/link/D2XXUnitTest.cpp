@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "D2XXUnit.h"
+#include "D2xxFallbackBackend.h"
 #include "FakeD2xxBackend.h"
 #include "FtdiDeviceFinder.h"
 #include "KernelFtdiBackend.h"
@@ -84,6 +86,63 @@ TEST(KernelFtdiBackend, ConfiguresATerminalAndMovesBytes) {
         WaitFor([&] { return unit.UsbGetQueueStatus() == FtOk && unit.UsbQueueCount() == 4; }));
     const std::uint32_t n = unit.UsbRead(D2XXUnit::BufferSize);
     EXPECT_EQ(Text(unit.UsbInBuffer().first(n)), "\x02OK\x03");
+}
+
+// Reading a reply never holds the event loop: a read takes what is queued, even with
+// a long read time-out and more bytes on their way.
+TEST(KernelFtdiBackend, ReadTakesWhatIsQueuedWithoutWaitingForMore) {
+    TestPty pty;
+    RecordingMessages messages;
+    D2XXUnit unit(KernelAt(pty.SlavePath()), messages);
+    ASSERT_EQ(unit.UsbOpenDevice(), FtOk);
+    unit.ConfigureUsbDevice();
+    unit.UsbSetTimeouts(2000, 2000);
+    const std::string first =
+        "\x02"
+        "0203" +
+        std::string(1000, '1');
+    pty.Send(first);
+    ASSERT_TRUE(WaitFor(
+        [&] { return unit.UsbGetQueueStatus() == FtOk && unit.UsbQueueCount() == first.size(); }));
+    std::thread rest([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pty.Send(std::string(500, '2') + "\x03");
+    });
+    const std::uint32_t n = unit.UsbRead(D2XXUnit::BufferSize);
+    rest.join();
+    EXPECT_EQ(n, first.size());
+    EXPECT_EQ(unit.UsbLastStatus(), FtOk);
+}
+
+// The library loads whenever it is installed but cannot open a device that the kernel's
+// driver holds: the kernel's device is used instead, and each open asks the library first.
+TEST(D2xxFallback, TheKernelDeviceServesWhenTheLibraryCannotOpen) {
+    FakeD2xxBackend::State library;
+    FakeD2xxBackend::State kernel;
+    library.present = false;
+    RecordingMessages messages;
+    D2XXUnit unit(std::make_unique<D2xxFallbackBackend>(std::make_unique<FakeD2xxBackend>(library),
+                                                        std::make_unique<FakeD2xxBackend>(kernel)),
+                  messages);
+    ASSERT_EQ(unit.UsbOpenDevice(), FtOk);
+    unit.ConfigureUsbDevice();
+    EXPECT_EQ(kernel.calls.back(), "Timeouts 6 6");
+    kernel.incoming = {'\x02', 'O', 'K', '\x03'};
+    ASSERT_EQ(unit.UsbGetQueueStatus(), FtOk);
+    EXPECT_EQ(unit.UsbRead(unit.UsbQueueCount()), 4u);
+    EXPECT_TRUE(library.calls.empty());
+
+    unit.UsbCloseDevice();
+    EXPECT_FALSE(kernel.open);
+    library.present = true;
+    ASSERT_EQ(unit.UsbOpenDevice(), FtOk);
+    EXPECT_TRUE(library.open);
+    EXPECT_EQ(kernel.openAttempts, 1);
+
+    unit.UsbCloseDevice();
+    library.present = false;
+    kernel.present = false;
+    EXPECT_EQ(unit.UsbOpenDevice(), FtDeviceNotFound);
 }
 
 TEST(KernelFtdiBackend, ADeviceThatGoesFailsTheQueueTestAndOpensAgainWhenBack) {

@@ -20,6 +20,7 @@ class FakeD2xxBackend : public wavetrak::D2xxBackend {
         int openAttempts = 0;
         std::uint32_t baudRate = 0;
         std::uint32_t readTimeout = 0;
+        std::vector<std::size_t> readSizes;  // what each read asked for
     };
 
     explicit FakeD2xxBackend(State& state) : s_(state) {}
@@ -61,6 +62,7 @@ class FakeD2xxBackend : public wavetrak::D2xxBackend {
     wavetrak::FtStatus Read(wavetrak::FtHandle, std::span<std::uint8_t> buffer,
                             std::uint32_t& got) override {
         got = 0;
+        s_.readSizes.push_back(buffer.size());
         if (!s_.present || !s_.open) return wavetrak::FtIoError;
         while (got < buffer.size() && !s_.incoming.empty()) {
             buffer[got++] = s_.incoming.front();

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "RecordingMessages.h"
@@ -65,7 +66,10 @@ TEST(SerialLink, APortThatCannotOpenShowsTheErrorAndDropsWrites) {
     settings.ComDevicePaths[0] = "/nonexistent/wavetrak-no-port";
     EXPECT_FALSE(link.OpenSerialPort(settings));
     ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_EQ(messages.errors[0], "COM port setting error !");
+    // The box names the missing device after the heading.
+    EXPECT_THAT(messages.errors[0], ::testing::StartsWith("COM port setting error !\n"));
+    EXPECT_THAT(messages.errors[0],
+                ::testing::HasSubstr("/nonexistent/wavetrak-no-port does not exist"));
     const std::uint8_t byte = 0x02;
     link.Write(std::span(&byte, 1));
     EXPECT_FALSE(link.IsOpen());

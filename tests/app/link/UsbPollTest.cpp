@@ -60,6 +60,16 @@ TEST_F(PollFixture, HandsOnQueuedBytesWhileRunning) {
     EXPECT_TRUE(WaitFor([&] { return client.received == "\x02OK\x03"; }));
 }
 
+// The library's read waits until it has as many bytes as asked for: the poll asks only
+// for what the queue holds, so it never waits on the event loop's time.
+TEST_F(PollFixture, ReadsOnlyWhatTheQueueHolds) {
+    ASSERT_TRUE(poll.OpenAtStart());
+    device.incoming = {'\x02', 'O', 'K', '\x03'};
+    poll.Start();
+    ASSERT_TRUE(WaitFor([&] { return client.received == "\x02OK\x03"; }));
+    EXPECT_EQ(device.readSizes, std::vector<std::size_t>{4});
+}
+
 TEST_F(PollFixture, NoticesTheDeviceGoingOnceAndReopensItWhenBack) {
     ASSERT_TRUE(poll.OpenAtStart());
     poll.Start();

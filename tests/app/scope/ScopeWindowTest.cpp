@@ -89,6 +89,7 @@ class ScopeWindowTest : public QObject {
     void cleanup();
 
     void screenShowsTheEngineBitmap();
+    void textsFitTheirControls();
     void triggerMarkerDragSendsOneCommandOnRelease();
     void contrastSliderSendsOnRelease();
     void popupMenuHoldsItsItemsInOrder();
@@ -202,6 +203,41 @@ void ScopeWindowTest::screenShowsTheEngineBitmap() {
     engine(reference.PaintBox1MouseUp(MouseButton::Left, 5, 100));
     ExpectScreenMatches(screen);
     QCOMPARE(window->Model().Display().Ch1Position, YToLevel(100));
+}
+
+// The widest texts the readouts take: the largest probe and scale, a time base with a
+// two-decimal text, an EXT trigger level, a selected cursor type; and a full-scale square
+// wave with an extreme trigger level for the parameter and level readouts.
+void ScopeWindowTest::textsFitTheirControls() {
+    TfrmOSCChild* window = Open(0);
+    TScopeFrame wide = SampleFrame();
+    wide.Ch1Probe = wide.Ch2Probe = 3;
+    wide.Ch1VoltDiv = wide.Ch2VoltDiv = 10;
+    wide.TimeBase = 6;
+    wide.TrigSource = 2;
+    wide.TrigLevel = 0;
+    wide.TrigMode = 2;
+    TScopeFrame extreme = SampleFrame();
+    extreme.Ch1Probe = 3;
+    extreme.Ch1VoltDiv = 10;
+    extreme.TrigLevel = 125;
+    for (std::size_t i = 0; i < 500; ++i) extreme.Ch1Data[i] = (i / 25) % 2 ? 26 : 250;
+
+    for (const TScopeFrame& frame : {wide, extreme}) {
+        window->LoadFrame(frame);
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(label->objectName() + ": " + label->text()));
+        }
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            const QString shown = QString(button->text()).remove('&');
+            if (shown.isEmpty()) continue;
+            const int needed = button->fontMetrics().horizontalAdvance(shown) + 24;
+            QVERIFY2(needed <= button->width(), qPrintable(button->text()));
+        }
+    }
 }
 
 void ScopeWindowTest::triggerMarkerDragSendsOneCommandOnRelease() {

@@ -45,8 +45,8 @@ TEST(DataFile, WrittenAndReadBackIdenticalToTheByte) {
 
 TEST(DataFile, OnlyTheExactSizeIsAccepted) {
     TempFolder folder;
-    for (std::size_t size : {std::size_t{0}, ScopeFrameSize - 1, ScopeFrameSize + 1,
-                             ScopeFrameSize * 2}) {
+    for (std::size_t size :
+         {std::size_t{0}, ScopeFrameSize - 1, ScopeFrameSize + 1, ScopeFrameSize * 2}) {
         const auto path = folder / ("size" + std::to_string(size) + ".DSO");
         std::ofstream(path, std::ios::binary) << std::string(size, '\x01');
         EXPECT_EQ(ReadDataFile(path).error, "Data isn't verified..") << size;
@@ -80,10 +80,27 @@ TEST(NotesFile, LinesEndWithCrLfAndReadBack) {
 
 TEST(NotesFile, WindowsBytesReadWithoutLoss) {
     // "Grüße €5 – µs" in Windows-1252, last line without an end.
-    const std::string windows = "Gr\xFC\xDF" "e \x80" "5 \x96 \xB5s\r\nline2\rline3\nend";
-    EXPECT_EQ(DecodeNotes(windows),
-              (NotesLines{"Grüße €5 – µs", "line2", "line3", "end"}));
+    const std::string windows =
+        "Gr\xFC\xDF"
+        "e \x80"
+        "5 \x96 \xB5s\r\nline2\rline3\nend";
+    EXPECT_EQ(DecodeNotes(windows), (NotesLines{"Grüße €5 – µs", "line2", "line3", "end"}));
     EXPECT_EQ(DecodeNotes("\xEF\xBB\xBFone\r\n"), NotesLines{"one"});
+}
+
+TEST(NotesFile, AFirstLineThatBeginsWithU_FEFFKeepsIt) {
+    TempFolder folder;
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const NotesLines& notes : {NotesLines{mark + "typed", "b"}, NotesLines{mark},
+                                    NotesLines{mark + mark + "two"}, NotesLines{"plain", mark}}) {
+        ASSERT_TRUE(WriteNotesFile(folder / "n.TXT", notes).ok());
+        EXPECT_EQ(ReadNotesFile(folder / "n.TXT").lines, notes) << notes[0];
+        ASSERT_TRUE(WriteNotesFile(folder / "n.TXT", *ReadNotesFile(folder / "n.TXT").lines).ok());
+        EXPECT_EQ(ReadNotesFile(folder / "n.TXT").lines, notes) << "saved again: " << notes[0];
+    }
+    // Notes without it are written without a byte-order mark.
+    ASSERT_TRUE(WriteNotesFile(folder / "n.TXT", {"plain", mark}).ok());
+    EXPECT_EQ(ReadText(folder / "n.TXT"), "plain\r\n" + mark + "\r\n");
 }
 
 TEST(DataCommands, SaveWritesBothAndOpenReadsBoth) {

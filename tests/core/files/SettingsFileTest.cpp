@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 namespace wavetrak {
@@ -74,14 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Names match without regard to case; blanks around values are ignored.
         ValueCase{"[comm set]\nPORT = 3\nbaud RATES=5\n", 3, 5, 1, 0xFFFFFF, true, 500},
         // Hexadecimal with "0x" or "$".
-        ValueCase{"[COMM Set]\nPort=0x2\n[Color Setup]\nCh1 Color=$0000FF\n[Delay]\nLevel=0x10",
-                  2, 2, 1, 0x0000FF, true, 16},
+        ValueCase{"[COMM Set]\nPort=0x2\n[Color Setup]\nCh1 Color=$0000FF\n[Delay]\nLevel=0x10", 2,
+                  2, 1, 0x0000FF, true, 16},
         // Text that is no integer gives the default.
-        ValueCase{"[COMM Set]\nPort=COM2\nBaud rates=3x\nParity Bits=\n[Delay]\nLevel=1e3", 0,
-                  2, 1, 0xFFFFFF, true, 500},
+        ValueCase{"[COMM Set]\nPort=COM2\nBaud rates=3x\nParity Bits=\n[Delay]\nLevel=1e3", 0, 2, 1,
+                  0xFFFFFF, true, 500},
         // Out of range: stored as read, serial values keep their low byte.
-        ValueCase{"[COMM Set]\nPort=7\nBaud rates=258\nParity Bits=-1\n", 7, 2, 255, 0xFFFFFF,
-                  true, 500},
+        ValueCase{"[COMM Set]\nPort=7\nBaud rates=258\nParity Bits=-1\n", 7, 2, 255, 0xFFFFFF, true,
+                  500},
         // Outside 32 bits is no integer; "$FFFFFFFF" names the 32 bits.
         ValueCase{"[Delay]\nLevel=4294967296\n[Color Setup]\nCh1 Color=$FFFFFFFF", 0, 2, 1,
                   0xFFFFFFFF, true, 500},
@@ -117,11 +118,13 @@ TEST(SettingsFile, UnwritableFileGivesTheMessageAndLosesNothing) {
     const auto path = folder / "KX2600.ini";
     const std::string before = "[COMM Set]\r\nPort=2\r\n[Mine]\r\nA=1\r\n";
     WriteText(path, before);
-    // A folder where the replacement would be written makes the write fail, even as root.
-    std::filesystem::create_directories(folder / "KX2600.ini.new" / "occupied");
     GlobalSettings s;
     s.Port = 3;
-    const FileStatus status = SaveSettingsFile(s, path);
+    FileStatus status;
+    {
+        FileSizeLimit limit(64);  // the write fails midway, even as root
+        status = SaveSettingsFile(s, path);
+    }
     EXPECT_EQ(status.error, "Unable to write to KX2600.ini");
     EXPECT_EQ(ReadText(path), before);
 }

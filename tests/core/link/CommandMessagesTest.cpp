@@ -125,5 +125,55 @@ TEST(CommandMessages, CommandChosenAfterTheDeferredOneLeftIsSentLaterNotLost) {
     EXPECT_EQ(h.output.serial[1], Message("0024000400010029"));
 }
 
+// The messages sent other than the data requests, in order.
+std::vector<std::string> Commands(const LinkHarness& h) {
+    std::vector<std::string> commands;
+    for (const std::string& sent : h.output.serial) {
+        if (sent.substr(1, 4) != "0200") commands.push_back(sent);
+    }
+    return commands;
+}
+
+// Polling; CH1 OFF held back; STOP; CH1 ON; RUN: OFF must not follow ON.
+TEST(CommandMessages, StoppingPollingSendsTheHeldBackCommandAtOnce) {
+    for (const int ticksBeforeStop : {2, 8}) {
+        SCOPED_TRACE(ticksBeforeStop);
+        LinkHarness h;
+        h.Feed(Message("OK"));
+        h.link.StartPolling();
+        h.link.SendValueCommand(1, 4);
+        AnswerPolls(h, ticksBeforeStop);
+        // After the sixth tick OFF has gone; CH2 OFF waits behind the deferral.
+        if (ticksBeforeStop > 6) h.link.SendValueCommand(1, 24);
+        h.link.StopPolling();
+        EXPECT_FALSE(h.link.DeferredPending());
+        h.link.SendValueCommand(0, 4);
+        h.link.StartPolling();
+        const std::size_t frames = h.frames.loaded.size();
+        AnswerPolls(h, 40);
+        std::vector<std::string> expected{Message("0004000400010009")};
+        if (ticksBeforeStop > 6) expected.push_back(Message("0024000400010029"));
+        expected.push_back(Message("0004000400000008"));
+        EXPECT_EQ(Commands(h), expected);
+        EXPECT_GE(h.frames.loaded.size(), frames + 30);  // no deferral left over
+    }
+}
+
+TEST(CommandMessages, HeldBackCommandsWithOtherCodesQueueAndTheSameCodeReplaces) {
+    LinkHarness h;
+    h.Feed(Message("OK"));
+    h.link.StartPolling();
+    h.link.SendValueCommand(1, 4);  // CH1 OFF
+    h.link.SendValueCommand(3, 6);  // CH1 volts per division
+    h.link.SendKnobCommand(100, 1);
+    h.link.SendKnobCommand(120, 1);  // the drag goes on: replaces the position
+    h.link.SendKeyCommand(0, 238);
+    AnswerPolls(h, 60);
+    EXPECT_EQ(Commands(h), (std::vector<std::string>{
+                               Message("0004000400010009"), Message("0006000400030013"),
+                               Message("0008000401200132"), Message("01740008000002380420")}));
+    EXPECT_FALSE(h.link.DeferredPending());
+}
+
 }  // namespace
 }  // namespace wavetrak::testing

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "link/InstrumentLink.h"
@@ -52,11 +54,20 @@ struct RecordingOutput : LinkOutput {
     }
 };
 
+// whileShown stands for a shell whose box runs a nested event loop: it runs once, inside
+// the next call.
 struct RecordingMessages : UserMessages {
     std::vector<std::string> errors;
     std::vector<std::string> information;
-    void ShowError(std::string_view text) override { errors.emplace_back(text); }
-    void ShowInformation(std::string_view text) override { information.emplace_back(text); }
+    std::function<void()> whileShown;
+    void ShowError(std::string_view text) override {
+        errors.emplace_back(text);
+        if (whileShown) std::exchange(whileShown, nullptr)();
+    }
+    void ShowInformation(std::string_view text) override {
+        information.emplace_back(text);
+        if (whileShown) std::exchange(whileShown, nullptr)();
+    }
 };
 
 struct RecordingStatus : StatusPanel {
@@ -92,8 +103,10 @@ struct RecordingCapture : CaptureView {
     bool captureDisabled = false;
     bool pictureLoads = true;
     int picturesShown = 0;
+    std::function<void()> whileShown;  // as in RecordingMessages
     bool ShowReceivedPicture() override {
         ++picturesShown;
+        if (whileShown) std::exchange(whileShown, nullptr)();
         if (pictureLoads) captureDisabled = false;
         return pictureLoads;
     }
@@ -121,7 +134,9 @@ struct ScriptedUsb : UsbDevice {
         count = reads.empty() ? 0 : static_cast<std::uint32_t>(reads.front().size());
         return present;
     }
+    std::vector<std::size_t> readSizes;  // what each read asked for
     std::size_t Read(std::span<std::uint8_t> destination) override {
+        readSizes.push_back(destination.size());
         if (reads.empty()) return 0;
         const std::string bytes = reads.front();
         reads.pop_front();

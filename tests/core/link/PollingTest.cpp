@@ -136,7 +136,7 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
     StartPolling(10);
     Run(8, 1);
     h.link.AutoSet();
-    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::LongReplyTimeoutMs);
+    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);  // not sent yet
     const std::string autoSet = Message("01740008000001900372");
     int ticks = 0;
     while (h.LastSent() != autoSet && ticks < 20) {
@@ -146,6 +146,7 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
     ASSERT_EQ(h.LastSent(), autoSet);
     EXPECT_LE(ticks, 8);
     EXPECT_TRUE(h.link.LongWaitPending());
+    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::LongReplyTimeoutMs);
     h.Feed(Message("OK"));  // the instrument acknowledges; the time-out stops
     const std::size_t frames = h.frames.loaded.size();
     long paused = 0;
@@ -153,9 +154,9 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
         h.Advance(1);
         ++paused;
     }
-    // 30 idle ticks start the time-out, which then runs its 7 s.
-    EXPECT_GE(paused, 30 * Tick + InstrumentLink::LongReplyTimeoutMs - 2 * Tick);
-    EXPECT_LE(paused, 30 * Tick + InstrumentLink::LongReplyTimeoutMs + 2 * Tick);
+    // 30 idle ticks start the time-out; the reply has ended the long one.
+    EXPECT_GE(paused, 30 * Tick + InstrumentLink::ReplyTimeoutMs - 2 * Tick);
+    EXPECT_LE(paused, 30 * Tick + InstrumentLink::ReplyTimeoutMs + 2 * Tick);
     EXPECT_EQ(h.frames.loaded.size(), frames);
     EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
     int ticksToFrame = 0;
@@ -166,6 +167,23 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
     // The expiry falls on a polling tick, which makes the first of the last four deferral
     // ticks; three more follow, then a frame.
     EXPECT_EQ(ticksToFrame, 4);
+    EXPECT_TRUE(h.messages.errors.empty());
+}
+
+TEST_F(Polling, UnansweredAutoSetPausesPollingForTheLongTimeout) {
+    StartPolling(10);
+    Run(8, 1);
+    h.link.AutoSet();
+    for (int tick = 0; tick < 20 && !h.link.LongWaitPending(); ++tick) Run(1, 1);
+    ASSERT_TRUE(h.link.LongWaitPending());
+    long paused = 0;
+    while (h.link.LongWaitPending() && paused < 20000) {
+        h.Advance(1);
+        ++paused;
+    }
+    EXPECT_GE(paused, InstrumentLink::LongReplyTimeoutMs - Tick);
+    EXPECT_LE(paused, InstrumentLink::LongReplyTimeoutMs);
+    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
     EXPECT_TRUE(h.messages.errors.empty());
 }
 
@@ -181,6 +199,59 @@ TEST_F(Polling, SetupAfterAutoSetWithPollingStoppedStillTimesOut) {
     h.Advance(InstrumentLink::LongReplyTimeoutMs + InstrumentLink::ReplyTimeoutMs);
     EXPECT_EQ(h.messages.errors, std::vector<std::string>{"Receive time out."});
     EXPECT_TRUE(h.link.SetupIdle());
+    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
+}
+
+TEST_F(Polling, OnlyTheAutoSetMessageItselfPausesPolling) {
+    h.link.AutoSet();  // polling stopped: it leaves at once
+    h.Feed(Message("OK"));
+    StartPolling(10);
+    Run(8, 1);
+    h.link.SendValueCommand(1, 4);
+    for (int tick = 0; tick < 20 && h.link.DeferredPending(); ++tick) {
+        Run(1, 1);
+        EXPECT_FALSE(h.link.LongWaitPending());
+    }
+    const std::size_t frames = h.frames.loaded.size();
+    Run(8, 1);
+    EXPECT_GT(h.frames.loaded.size(), frames);
+}
+
+// The long time-out serves the Auto Set's own reply; a silence after it is reported as
+// quickly as any other, with polling stopped or running.
+TEST(ReplyTimeout, AutoSetsLongWaitEndsWithItsReply) {
+    for (const bool polling : {false, true}) {
+        SCOPED_TRACE(polling);
+        LinkHarness h;
+        h.link.AutoSet();
+        EXPECT_EQ(h.timer1.Interval(), InstrumentLink::LongReplyTimeoutMs);
+        h.Feed(Message("OK"));
+        EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
+        if (polling) {
+            h.Feed(ValueReply(31, {10}));
+            h.link.StartPolling();
+        } else {
+            h.link.SendValueCommand(1, 4);
+        }
+        long silence = 0;
+        while (h.messages.errors.empty() && silence < 60000) {
+            h.Advance(1);
+            ++silence;
+        }
+        EXPECT_EQ(h.messages.errors, std::vector<std::string>{"Receive time out."});
+        const long limit = polling ? 5 * (InstrumentLink::ReplyTimeoutMs + 2 * Tick) + 2 * Tick
+                                   : InstrumentLink::ReplyTimeoutMs;
+        EXPECT_LE(silence, limit);
+    }
+}
+
+TEST(ReplyTimeout, AutoSetWithoutAReplyTimesOutOnceThenTheShortIntervalIsBack) {
+    LinkHarness h;
+    h.link.AutoSet();
+    h.Advance(InstrumentLink::LongReplyTimeoutMs - 1);
+    EXPECT_TRUE(h.messages.errors.empty());
+    h.Advance(1);
+    EXPECT_EQ(h.messages.errors, std::vector<std::string>{"Receive time out."});
     EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
 }
 

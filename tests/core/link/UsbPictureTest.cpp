@@ -13,7 +13,7 @@ std::string PictureBytesInOrder(std::size_t n) {
 
 UsbPictureStatus RunTransfer(LinkHarness& h, long millisecondsPerStep = 1) {
     UsbPictureStatus status = UsbPictureStatus::Waiting;
-    for (int step = 0; step < 100 && status == UsbPictureStatus::Waiting; ++step) {
+    for (int step = 0; step < 2000 && status == UsbPictureStatus::Waiting; ++step) {
         h.Advance(millisecondsPerStep);
         status = h.link.StepUsbPicture();
     }
@@ -45,6 +45,28 @@ TEST_F(UsbPicture, TwoReadsGiveThePictureWithoutStxAndEtx) {
     EXPECT_EQ(h.usb.timeouts, (std::vector<std::pair<int, int>>{{500, 500}, {6, 6}}));
     EXPECT_TRUE(h.link.ReplyReceived());
     EXPECT_TRUE(h.messages.errors.empty());
+}
+
+// A read takes what the device has queued and never waits for more: the end of the
+// picture is the silence the reply time-out measures.
+TEST_F(UsbPicture, ReadsWhatIsQueuedAndTheSilenceEndsTheTransfer) {
+    const std::string transfer = "\x02" + PictureBytesInOrder(PictureBytes) + "\x03";
+    h.link.StartUsbPicture();
+    h.usb.reads = {transfer.substr(0, 5000), transfer.substr(5000)};
+    UsbPictureStatus status = UsbPictureStatus::Waiting;
+    long lastBytes = 0;
+    while (status == UsbPictureStatus::Waiting && h.now < 5000) {
+        h.Advance(1);
+        const std::size_t left = h.usb.reads.size();
+        status = h.link.StepUsbPicture();
+        if (h.usb.reads.size() != left) lastBytes = h.now;
+    }
+    EXPECT_EQ(status, UsbPictureStatus::Received);
+    EXPECT_EQ(h.usb.readSizes, (std::vector<std::size_t>{5000, 4664}));
+    EXPECT_GE(h.now - lastBytes, InstrumentLink::ReplyTimeoutMs);
+    EXPECT_TRUE(h.messages.errors.empty());
+    ASSERT_EQ(h.pictureFile.written.size(), 1u);
+    EXPECT_EQ(h.pictureFile.written[0].size(), PictureBytes);
 }
 
 TEST_F(UsbPicture, SlowTransferIsNotTakenForALoss) {

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "scope/ChannelTraces.h"
 #include "scope/DragRedraw.h"
 #include "scope/MarkerFont.h"
 #include "scope/ScopeViewModel.h"
@@ -230,11 +231,36 @@ TEST(RenderScope, XYPlotsChannel2AgainstChannel1AndClampsPositions) {
     scene.state.Ch1Position = 1000;
     scene.state.Ch2Position = -5;
     scene.Waveforms();
+    // Drawn at the positions clamped to 287 and 87: CH1 moved 112 levels moves X left by
+    // 112; CH2 moved -188 moves Y up by 188, which takes the 499 points at 127 off the top
+    // of the picture. The drawing leaves the state as it was.
+    EXPECT_EQ(scene.PixelsOf(scene.colors.Ch1), (std::set<std::pair<int, int>>{{89, 24}}));
+    EXPECT_EQ(scene.state.Ch1Position, 1000);
+    ClampXYPositions(scene.state);
     EXPECT_EQ(scene.state.Ch1Position, 287);
     EXPECT_EQ(scene.state.Ch2Position, 87);
-    // CH1 moved 112 levels moves X left by 112; CH2 moved -188 moves Y up by 188, which
-    // takes the 499 points at 127 off the top of the picture.
-    EXPECT_EQ(scene.PixelsOf(scene.colors.Ch1), (std::set<std::pair<int, int>>{{89, 24}}));
+}
+
+TEST(ScopeViewModelPaint, PaintLeavesTheModelAndTheRefreshClampsAnXYDisplay) {
+    ScopeViewModel model(CalendarDate{2026, 12, 15});
+    TScopeFrame frame = FreshFrame();
+    frame.DisplayFormat = 1;
+    frame.Ch1Pos = 200;
+    frame.Ch2Pos = 300;
+    const ScopeViewUpdate loaded = model.LoadFrame(frame);
+    EXPECT_EQ(model.Display().Ch1Position, 200);
+    EXPECT_EQ(model.Display().Ch2Position, 287);
+    // Dragging CH1 far down shows its marker there; painting does not clamp it, the
+    // release's refresh does and sends the clamped position.
+    model.PaintBox1MouseDown(MouseButton::Left, 5, PositionToY(200));
+    const ScopeViewUpdate move = model.PaintBox1MouseMove(5, 240);
+    const ScopeDisplayState before = model.Display();
+    ScopeRaster bitmap, screen;
+    model.Paint(loaded, TestColors(), bitmap, screen);
+    model.Paint(move, TestColors(), bitmap, screen);
+    EXPECT_EQ(model.Display().Ch1Position, before.Ch1Position);
+    EXPECT_EQ(before.Ch1Position, YToLevel(240));
+    EXPECT_EQ(model.PaintBox1MouseUp(MouseButton::Left, 5, 240).command, (ScopeCommand{8, 287}));
 }
 
 TEST(RenderScope, MathsRecallAndLimitsSpanThePlot) {
@@ -446,6 +472,46 @@ TEST_F(PaintedDrag, MarkerDragRepaintsTheStripsOnly) {
     EXPECT_EQ(screen.Pixel(125, 8), BlackColor);
     // The trace moved with its marker at the release, and stays there during this drag.
     EXPECT_EQ(screen.Pixel(DotX(4), traceRow + 60), colors.Ch1);
+}
+
+TEST_F(PaintedDrag, AFramePolledDuringACursorDragLeavesNoGhostCursor) {
+    Paint(model.ComboBox1Change(1));  // time cursors at x 100 and 200
+    Paint(model.PaintBox1MouseDown(MouseButton::Left, 101, 100));
+    Paint(model.PaintBox1MouseMove(130, 100));
+    Paint(model.LoadFrame(FreshFrame()));
+    Paint(model.PaintBox1MouseMove(150, 100));
+    for (int y = 10; y < 250; ++y) {
+        ASSERT_NE(bitmap.Pixel(130, y), colors.Cursor) << y;
+        ASSERT_NE(screen.Pixel(130, y), colors.Cursor) << y;
+        ASSERT_NE(bitmap.Pixel(150, y), colors.Cursor) << y;
+    }
+    EXPECT_EQ(screen.Pixel(150, 100), colors.Cursor);
+    EXPECT_EQ(screen.Pixel(200, 100), colors.Cursor);
+    Paint(model.PaintBox1MouseUp(MouseButton::Left, 150, 100));
+    EXPECT_EQ(bitmap.Pixel(150, 100), colors.Cursor);
+    EXPECT_EQ(bitmap, screen);
+}
+
+TEST_F(PaintedDrag, AFramePolledDuringAMarkerDragKeepsTheMarkerWhereItWasDragged) {
+    TScopeFrame frame = FreshFrame();
+    frame.HorzPos = 100;  // trigger marker at x 125
+    Paint(model.LoadFrame(frame));
+    Paint(model.PaintBox1MouseDown(MouseButton::Left, 125, 5));
+    Paint(model.PaintBox1MouseMove(200, 5));
+    Paint(model.LoadFrame(frame));
+    const int dragged = TrigPosToX(XToTrigPos(200));
+    for (const ScopeRaster* picture : {&bitmap, &screen}) {
+        EXPECT_EQ(picture->Pixel(dragged, 8), RedColor);
+        EXPECT_EQ(picture->Pixel(125, 8), BlackColor);
+    }
+    Paint(model.PaintBox1MouseUp(MouseButton::Left, 125, 5));
+
+    // The trigger level marker likewise (row 130 dragged to row 70).
+    Paint(model.PaintBox1MouseDown(MouseButton::Left, 315, LevelToY(225)));
+    Paint(model.PaintBox1MouseMove(315, 70));
+    Paint(model.LoadFrame(frame));
+    EXPECT_EQ(screen.Pixel(313, 70), YellowColor);
+    EXPECT_EQ(screen.Pixel(313, LevelToY(225)), BlackColor);
 }
 
 TEST(RenderScope, RandomFramesAndStatesStayInBounds) {

@@ -206,5 +206,32 @@ TEST(ScopeViewModel, LoadTakesPositionsAndMayReloadItsOwnFrame) {
     EXPECT_EQ(model.Display().TriggerLevel, 150);
 }
 
+// A window refills only what an update names, so a running window does not rebuild its
+// selector lists at every polled frame.
+TEST(ScopeViewModel, UpdatesNameTheTextsAndListsThatChanged) {
+    ScopeViewModel model(SomeDay);
+    TScopeFrame frame = FreshFrame();
+    frame.TimeBase = 17;
+    frame.Ch1Probe = 1;
+    frame.GridSetting = 1;
+    // The flat traces of a fresh frame measure the same at any time base.
+    EXPECT_EQ(model.LoadFrame(frame).changes, ChangedSettingsReadouts | ChangedCursorReadouts |
+                                                  ChangedCh1VoltItems | ChangedTimeItems |
+                                                  ChangedSelections | ChangedGridStyle);
+    EXPECT_EQ(model.LoadFrame(frame).changes, ChangedNothing);
+    frame.Ch2Probe = 2;  // the CH2 volts list, its readout and its cursor volts
+    EXPECT_EQ(model.LoadFrame(frame).changes,
+              ChangedSettingsReadouts | ChangedCh2VoltItems | ChangedCursorReadouts);
+    frame.Ch1Data[100] = 20;  // a spike: CH1 measures differently
+    EXPECT_EQ(model.LoadFrame(frame).changes, ChangedParameters);
+    EXPECT_EQ(model.ComboBox4Change(14).changes, ChangedSelections | ChangedCursorReadouts);
+    EXPECT_EQ(model.ComboBox4Change(14).changes, ChangedNothing);
+    EXPECT_EQ(model.ComboBox1Change(1).changes, ChangedCursorType);
+    EXPECT_EQ(model.RadioButton3Click(2).changes, ChangedGridStyle);
+    model.PaintBox1MouseDown(MouseButton::Left, 101, 100);
+    EXPECT_EQ(model.PaintBox1MouseMove(120, 100).changes, ChangedCursorReadouts);
+    EXPECT_EQ(model.ToggleCh1Waveform().changes, ChangedNothing);
+}
+
 }  // namespace
 }  // namespace wavetrak

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "scope/ChannelMaths.h"
 #include "scope/ScopeHitTest.h"
 #include "scope/ScopeViewModel.h"
 #include "scope/ScreenGeometry.h"
@@ -86,6 +87,38 @@ TEST(ScopeViewModelMouse, MarkerReleaseSendsItsCommand) {
         EXPECT_EQ(up.redraw, RedrawFull) << c.name;
         EXPECT_EQ(up.command, c.command) << c.name;
         EXPECT_FALSE(model.Display().Cursors.Dragging) << c.name;
+    }
+}
+
+// While the window runs, frames arrive in the middle of a drag; the release still sends
+// what the pointer shows.
+TEST(ScopeViewModelMouse, AFramePolledDuringADragKeepsTheDraggedValue) {
+    struct Case {
+        const char* name;
+        std::int32_t pressX, pressY, releaseX, releaseY;
+        ScopeCommand command;
+    };
+    const Case cases[] = {
+        {"CH1", 5, 70, 5, 100, {8, 200}},
+        {"CH2", 5, 190, 5, 160, {28, 250}},
+        {"maths", 5, 10, 5, 250, {27, 325}},
+        {"trigger position", 125, 5, 162, 40, {43, 131}},
+        {"trigger level", 315, 130, 400, 70, {93, 175}},
+    };
+    TScopeFrame polled = FreshFrame();
+    polled.TimeBase = 17;
+    polled.HorzPos = 100;
+    polled.MathMode = MathInverseCh1;  // its maths would put the maths marker at 275
+    for (const Case& c : cases) {
+        ScopeViewModel model = Window();
+        model.PaintBox1MouseDown(MouseButton::Left, c.pressX, c.pressY);
+        model.PaintBox1MouseMove(c.releaseX, c.releaseY);
+        const ScopeViewUpdate loaded = model.LoadFrame(polled);
+        EXPECT_EQ(loaded.redraw & RedrawFull, RedrawFull) << c.name;
+        EXPECT_TRUE(model.Display().Cursors.Dragging) << c.name;
+        EXPECT_EQ(model.PaintBox1MouseUp(MouseButton::Left, c.releaseX, c.releaseY).command,
+                  c.command)
+            << c.name;
     }
 }
 

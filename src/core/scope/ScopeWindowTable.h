@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wavetrak {
+
+inline constexpr std::size_t ScopeSlotCount = 11;
+
+// Shown when a twelfth scope window is asked for.
+inline constexpr std::string_view TooManyScopeWindowsText =
+    "No more than 11 scope windows can be open.";
+
+// "Wavetrak - " and the window number, the slot plus one.
+std::string ScopeWindowTitle(std::uint8_t slot);
+
+// A slot taken for a new scope window, or the reason none was.
+struct ScopeSlotClaim {
+    std::optional<std::uint8_t> slot;
+    std::string title;  // the new window's title; empty when refused
+    std::string error;  // TooManyScopeWindowsText when refused
+
+    bool ok() const { return slot.has_value(); }
+};
+
+// The slots a scope window can take, without the windows themselves: which are in use,
+// which one the user acts on (ActiveSlot: Save, Print, the session save) and which one
+// receives acquisitions and the maths choice (TargetSlot). A slot index held after its
+// window closed is stale; the table answers for it only after testing the in-use flag.
+class ScopeSlots {
+  public:
+    // The lowest free slot marked in use, made the active and the target slot.
+    ScopeSlotClaim Claim();
+    // The window in the slot has closed. ActiveSlot and TargetSlot are left as they are.
+    void Release(std::uint8_t slot);
+    // A window was activated (or created): it becomes the active and the target slot.
+    void Activate(std::uint8_t slot);
+    // "Setup Para." of a window: only the target moves.
+    void SetTarget(std::uint8_t slot);
+
+    bool InUse(std::uint8_t slot) const { return slot < ScopeSlotCount && inUse_[slot]; }
+    bool AnyInUse() const;
+    std::optional<std::uint8_t> LowestFreeSlot() const;
+    std::uint8_t ActiveSlot() const { return activeSlot_; }
+    std::uint8_t TargetSlot() const { return targetSlot_; }
+
+  private:
+    std::array<bool, ScopeSlotCount> inUse_{};
+    std::uint8_t activeSlot_ = 0;
+    std::uint8_t targetSlot_ = 0;
+};
+
+// The ScopeWindowTable of the main window: the slots with the window in each one. The
+// windows belong to the shell; the table only points at them.
+template <typename Window>
+class ScopeWindowTable {
+  public:
+    // Takes the lowest free slot for window and activates it; refused when all eleven are
+    // in use, and then nothing changes. The caller sets the title and the window's slot.
+    ScopeSlotClaim Add(Window* window) {
+        ScopeSlotClaim claim = slots_.Claim();
+        if (claim.ok()) windows_[*claim.slot] = window;
+        return claim;
+    }
+    // The window of the slot closed: its slot is free again.
+    void Remove(std::uint8_t slot) {
+        if (slot >= ScopeSlotCount) return;
+        slots_.Release(slot);
+        windows_[slot] = nullptr;
+    }
+    void Activate(std::uint8_t slot) { slots_.Activate(slot); }
+    void SetTarget(std::uint8_t slot) { slots_.SetTarget(slot); }
+
+    // The window in the slot, or none for a free or unknown slot.
+    Window* At(std::uint8_t slot) const { return slots_.InUse(slot) ? windows_[slot] : nullptr; }
+    Window* ActiveWindow() const { return At(slots_.ActiveSlot()); }
+    Window* TargetWindow() const { return At(slots_.TargetSlot()); }
+
+    const ScopeSlots& Slots() const { return slots_; }
+    bool IsFull() const { return !slots_.LowestFreeSlot().has_value(); }
+
+    // Calls f(slot, window) for each window in use, lowest slot first.
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (std::uint8_t slot = 0; slot < ScopeSlotCount; ++slot) {
+            if (Window* window = At(slot)) f(slot, *window);
+        }
+    }
+
+  private:
+    ScopeSlots slots_;
+    std::array<Window*, ScopeSlotCount> windows_{};
+};
+
+}  // namespace wavetrak

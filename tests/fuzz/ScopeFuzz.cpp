@@ -1,0 +1,148 @@
+// A frame of the input's bytes loaded into a scope window's model, taken through every
+// maths mode, measured and drawn, then worked with the mouse and the window's controls at
+// points and values the input chooses, and redrawn in colours it chooses. Every update is
+// drawn as the window would.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "scope/ScopeViewModel.h"
+
+namespace {
+
+using namespace wavetrak;
+
+constexpr std::uint8_t MathModeCount = 6;  // off and the five modes
+
+enum class Action : std::uint8_t {
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    Drag,
+    MathMode,
+    Reload,
+    Grid,
+    CursorType,
+    Ch1Volts,
+    Ch2Volts,
+    Time,
+    Toggle,
+    Recolour,
+    kMaxValue = Recolour,
+};
+
+// Mostly on and around the screen, now and then anywhere at all.
+std::int32_t Coordinate(FuzzedDataProvider& input, std::int32_t extent) {
+    if (input.ConsumeBool()) return input.ConsumeIntegral<std::int32_t>();
+    return input.ConsumeIntegralInRange<std::int32_t>(-20, extent + 20);
+}
+
+MouseButton Button(FuzzedDataProvider& input) {
+    constexpr std::array buttons{MouseButton::Left, MouseButton::Right, MouseButton::Middle};
+    return buttons[input.ConsumeIntegralInRange<std::size_t>(0, buttons.size() - 1)];
+}
+
+struct Window {
+    ScopeViewModel model{CalendarDate{2026, 12, 15}};
+    DisplayColors colors;
+    ScopeRaster bitmap;
+    ScopeRaster screen;
+
+    void Show(const ScopeViewUpdate& update) { model.Paint(update, colors, bitmap, screen); }
+};
+
+ScopeViewUpdate Toggle(ScopeViewModel& model, int which) {
+    switch (which) {
+        case 0:
+            return model.ToggleCh1Waveform();
+        case 1:
+            return model.ToggleCh2Waveform();
+        case 2:
+            return model.ToggleMathWaveform();
+        case 3:
+            return model.ToggleRecallWaveform();
+        default:
+            return model.ToggleRangeDisplay();
+    }
+}
+
+void Act(Window& w, const TScopeFrame& frame, FuzzedDataProvider& input) {
+    const int x = ScopeRaster::Width;
+    const int y = ScopeRaster::Height;
+    ScopeViewModel& m = w.model;
+    switch (input.ConsumeEnum<Action>()) {
+        case Action::MouseDown:
+            w.Show(m.PaintBox1MouseDown(Button(input), Coordinate(input, x), Coordinate(input, y)));
+            break;
+        case Action::MouseMove:
+            w.Show(m.PaintBox1MouseMove(Coordinate(input, x), Coordinate(input, y)));
+            break;
+        case Action::MouseUp:
+            w.Show(m.PaintBox1MouseUp(Button(input), Coordinate(input, x), Coordinate(input, y)));
+            break;
+        case Action::Drag: {
+            const MouseButton button = Button(input);
+            w.Show(m.PaintBox1MouseDown(button, Coordinate(input, x), Coordinate(input, y)));
+            const int moves = input.ConsumeIntegralInRange<int>(0, 8);
+            for (int i = 0; i < moves; ++i)
+                w.Show(m.PaintBox1MouseMove(Coordinate(input, x), Coordinate(input, y)));
+            w.Show(m.PaintBox1MouseUp(button, Coordinate(input, x), Coordinate(input, y)));
+            break;
+        }
+        case Action::MathMode:
+            // Beyond the menu's six as well: a frame may carry any mode.
+            w.Show(m.SetMathMode(input.ConsumeIntegral<std::uint8_t>()));
+            break;
+        case Action::Reload:
+            // A polled frame arriving, perhaps in the middle of a drag.
+            w.Show(m.LoadFrame(frame));
+            break;
+        case Action::Grid:
+            w.Show(m.RadioButton3Click(input.ConsumeIntegralInRange<int>(-1, 3)));
+            break;
+        case Action::CursorType:
+            w.Show(m.ComboBox1Change(input.ConsumeIntegralInRange<int>(-1, 4)));
+            break;
+        case Action::Ch1Volts:
+            w.Show(m.ComboBox2Change(input.ConsumeIntegralInRange<int>(-1, 12)));
+            break;
+        case Action::Ch2Volts:
+            w.Show(m.ComboBox3Change(input.ConsumeIntegralInRange<int>(-1, 12)));
+            break;
+        case Action::Time:
+            w.Show(m.ComboBox4Change(input.ConsumeIntegralInRange<int>(-1, 30)));
+            break;
+        case Action::Toggle:
+            w.Show(Toggle(m, input.ConsumeIntegralInRange<int>(0, 4)));
+            break;
+        case Action::Recolour:
+            // Any 32 bits: the settings file may hold them.
+            for (ColorRef* colour :
+                 {&w.colors.Ch1, &w.colors.Ch2, &w.colors.Merge, &w.colors.Cursor, &w.colors.Recall,
+                  &w.colors.Grid, &w.colors.GoNoGo})
+                *colour = input.ConsumeIntegral<ColorRef>();
+            w.Show(m.RefreshScope());
+            break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    std::vector<std::uint8_t> bytes = input.ConsumeBytes<std::uint8_t>(ScopeFrameSize);
+    bytes.resize(ScopeFrameSize);
+    const TScopeFrame frame = FrameFromBytes(bytes.data());
+
+    Window w;
+    w.Show(w.model.LoadFrame(frame));
+    for (std::uint8_t mode = 0; mode < MathModeCount; ++mode) {
+        w.Show(w.model.SetMathMode(mode));
+        w.model.MeasureFrame();
+        w.model.UpdateCursorReadouts();
+    }
+    while (input.remaining_bytes() > 0) Act(w, frame, input);
+    return 0;
+}
