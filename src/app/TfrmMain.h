@@ -100,6 +100,8 @@ class TfrmMain : public QMainWindow,
   signals:
     // The first show has restored the session and selected the link.
     void startupFinished();
+    // An acquisition was handed to the window in TargetSlot.
+    void frameLoaded();
     // The setup sequence of the window in slot has ended.
     void setupFinished(int slot);
     // File > Print and Print Setup, for the report's dialogs.

@@ -116,6 +116,7 @@ void TfrmMain::SetupFinished(int slot) {
 
 void TfrmMain::LoadFrame(const TScopeFrame& frame) {
     if (TfrmOSCChild* window = table_.TargetWindow()) window->LoadFrame(frame);
+    emit frameLoaded();
 }
 
 bool TfrmMain::ShowReceivedPicture() {

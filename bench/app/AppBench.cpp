@@ -1,0 +1,157 @@
+// wavetrak_app_bench: the desktop program's main window against kx2600-sim, measured from one
+// run: start-up time, CPU while running, trace refreshes per second, idle CPU with USB selected
+// and resident memory with eleven scope windows. Run it under Xvfb (bench/wavetrak-bench.sh).
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "D2xxBackendChoice.h"
+#include "DemoDriver.h"
+#include "DemoSimulator.h"
+#include "TfrmMain.h"
+#include "TfrmOSCChild.h"
+#include "files/SettingsFile.h"
+#include "link/Poller.h"
+
+using namespace wavetrak;
+
+namespace {
+
+constexpr int RunSeconds = 30;
+constexpr int IdleSeconds = 10;
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Seconds since this process started, from the kernel's own count.
+double SecondsSinceProcessStart() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    unsigned long long startTicks = 0;
+    for (int i = 3; i <= 22 && fields >> field; ++i)
+        if (i == 22) startTicks = std::stoull(field);
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// CPU per cent of one core over the time the event loop runs.
+double CpuPercentOver(int seconds) {
+    const double before = CpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(seconds * 1000);
+    return 100.0 * (CpuSeconds() - before) / (clock.elapsed() / 1000.0);
+}
+
+std::unique_ptr<TfrmMain> StartWindow(const QTemporaryDir& folder, const GlobalSettings& settings,
+                                      double* startSeconds) {
+    const std::filesystem::path root = folder.path().toStdString();
+    MainWindowSetup setup;
+    setup.settingsFile = root / "KX2600.ini";
+    SaveSettingsFile(settings, setup.settingsFile);
+    setup.dataFolder = root / "data";
+    setup.manualFile = root / "manual.html";
+    setup.usbBackendFactory = &ChooseD2xxBackend;
+    auto window = std::make_unique<TfrmMain>(std::move(setup));
+    bool started = false;
+    QObject::connect(window.get(), &TfrmMain::startupFinished, [&started] { started = true; });
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([&] { return started; }))
+        return nullptr;
+    if (startSeconds != nullptr) *startSeconds = SecondsSinceProcessStart();
+    return window;
+}
+
+bool PressWhenEnabled(QWidget& window, const QString& caption, int limitMs) {
+    return QTest::qWaitFor([&] { return PressButton(window, caption); }, limitMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QString bin = QCoreApplication::applicationDirPath();
+    QTemporaryDir folder;
+
+    // Serial link to a simulator paced at the USB converter's 921600 bit/s.
+    DemoSimulator serialSim(bin + "/kx2600-sim");
+    if (!serialSim.Start({"--pace", "921600"})) {
+        std::fprintf(stderr, "%s\n", qPrintable(serialSim.Error()));
+        return 1;
+    }
+    GlobalSettings settings;
+    settings.ComDevicePaths.fill(serialSim.TerminalPath().toStdString());
+    settings.UsbDevicePath = (folder.path() + "/no-usb-device").toStdString();
+    double startSeconds = 0;
+    std::unique_ptr<TfrmMain> window = StartWindow(folder, settings, &startSeconds);
+    if (!window) return 1;
+    std::printf("start to main window shown:     %.3f s (target < 0.5 s)\n", startSeconds);
+
+    TfrmOSCChild* first = window->ScopeWindow(0);
+    PressButton(*first, "Setup Para.");
+    if (!PressWhenEnabled(*first, "RUN", 15000)) return 1;
+    int loads = 0;
+    int traceRefreshes = 0;
+    auto lastTrace = first->Frame().Ch1Data;
+    QObject::connect(window.get(), &TfrmMain::frameLoaded, [&] {
+        ++loads;
+        if (first->Frame().Ch1Data != lastTrace) {
+            ++traceRefreshes;
+            lastTrace = first->Frame().Ch1Data;
+        }
+    });
+    const double runningCpu = CpuPercentOver(RunSeconds);
+    const double cap = 1000.0 / (Poller::PollIntervalMs * Poller::PhaseCount);
+    std::printf("CPU while running (%d s):       %.2f %% of a core (target < 5 %%)\n", RunSeconds,
+                runningCpu);
+    std::printf(
+        "trace refreshes:                %.2f /s (design cap %.2f /s); frame loads %.2f /s\n",
+        traceRefreshes / double(RunSeconds), cap, loads / double(RunSeconds));
+    PressButton(*first, "STOP");
+
+    // Eleven scope windows open.
+    for (int i = 1; i < 11; ++i) window->New1Click();
+    QTest::qWait(500);
+    std::printf("resident memory, 11 windows:    %.1f MB (target < 80 MB)\n",
+                ResidentKilobytes() / 1024.0);
+    window->close();
+    window.reset();
+
+    // Idle with the USB link selected: the simulator as the converter, nothing running.
+    DemoSimulator usbSim(bin + "/kx2600-sim");
+    if (!usbSim.Start({"--usb", "--pace", "921600"})) return 1;
+    QTemporaryDir usbFolder;
+    settings.UsbDevicePath = usbSim.TerminalPath().toStdString();
+    window = StartWindow(usbFolder, settings, nullptr);
+    if (!window) return 1;
+    window->USB1Click();
+    QTest::qWait(1000);
+    std::printf("CPU idle with USB (%d s):       %.2f %% of a core (target < 0.5 %%)\n",
+                IdleSeconds, CpuPercentOver(IdleSeconds));
+    window->close();
+    return 0;
+}
