@@ -1,6 +1,7 @@
 // A frame of the input's bytes loaded into a scope window's model, taken through every
 // maths mode, measured and drawn, then worked with the mouse and the window's controls at
-// points and values the input chooses. Every update is drawn as the window would.
+// points and values the input chooses, and redrawn in colours it chooses. Every update is
+// drawn as the window would.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -28,7 +29,8 @@ enum class Action : std::uint8_t {
     Ch2Volts,
     Time,
     Toggle,
-    kMaxValue = Toggle,
+    Recolour,
+    kMaxValue = Recolour,
 };
 
 // Mostly on and around the screen, now and then anywhere at all.
@@ -114,6 +116,14 @@ void Act(Window& w, const TScopeFrame& frame, FuzzedDataProvider& input) {
             break;
         case Action::Toggle:
             w.Show(Toggle(m, input.ConsumeIntegralInRange<int>(0, 4)));
+            break;
+        case Action::Recolour:
+            // Any 32 bits: the settings file may hold them.
+            for (ColorRef* colour :
+                 {&w.colors.Ch1, &w.colors.Ch2, &w.colors.Merge, &w.colors.Cursor, &w.colors.Recall,
+                  &w.colors.Grid, &w.colors.GoNoGo})
+                *colour = input.ConsumeIntegral<ColorRef>();
+            w.Show(m.RefreshScope());
             break;
     }
 }
