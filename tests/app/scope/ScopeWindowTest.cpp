@@ -89,6 +89,7 @@ class ScopeWindowTest : public QObject {
     void cleanup();
 
     void screenShowsTheEngineBitmap();
+    void polledFrameRefillsOnlyWhatChanged();
     void textsFitTheirControls();
     void triggerMarkerDragSendsOneCommandOnRelease();
     void contrastSliderSendsOnRelease();
@@ -203,6 +204,34 @@ void ScopeWindowTest::screenShowsTheEngineBitmap() {
     engine(reference.PaintBox1MouseUp(MouseButton::Left, 5, 100));
     ExpectScreenMatches(screen);
     QCOMPARE(window->Model().Display().Ch1Position, YToLevel(100));
+}
+
+// During RUN a frame arrives every few ticks: the lists are rebuilt only when their items
+// change, and the user's choice of scale gives way to the frame's own without any change
+// handler running.
+void ScopeWindowTest::polledFrameRefillsOnlyWhatChanged() {
+    TfrmOSCChild* window = Open(0);
+    const ScopeWindowControls& c = window->Controls();
+    TScopeFrame frame = SampleFrame();
+    window->LoadFrame(frame);
+    c.ComboBox2->setFocus();
+    QTest::keyClick(c.ComboBox2, Qt::Key_Up);
+    QCOMPARE(window->Model().Display().Ch1VoltSelection, frame.Ch1VoltDiv - 1);
+
+    QSignalSpy voltItems(c.ComboBox2->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy timeItems(c.ComboBox4->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy chosen(c.ComboBox2, &QComboBox::activated);
+    window->LoadFrame(frame);
+    QCOMPARE(c.ComboBox2->currentIndex(), int(frame.Ch1VoltDiv));
+    QCOMPARE(voltItems.count(), 0);
+    QCOMPARE(timeItems.count(), 0);
+
+    frame.TimeBase = static_cast<std::uint8_t>(frame.TimeBase - 1);
+    window->LoadFrame(frame);
+    QCOMPARE(c.ComboBox4->count(), frame.TimeBase + 1);
+    QCOMPARE(c.ComboBox4->currentIndex(), int(frame.TimeBase));
+    QCOMPARE(voltItems.count(), 0);
+    QCOMPARE(chosen.count(), 0);
 }
 
 // The widest texts the readouts take: the largest probe and scale, a time base with a
