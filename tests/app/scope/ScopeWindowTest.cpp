@@ -91,6 +91,7 @@ class ScopeWindowTest : public QObject {
     void screenShowsTheEngineBitmap();
     void polledFrameRefillsOnlyWhatChanged();
     void textsFitTheirControls();
+    void highDensityScreenShowsWholePixelBlocks();
     void triggerMarkerDragSendsOneCommandOnRelease();
     void contrastSliderSendsOnRelease();
     void popupMenuHoldsItsItemsInOrder();
@@ -265,6 +266,31 @@ void ScopeWindowTest::textsFitTheirControls() {
             if (shown.isEmpty()) continue;
             const int needed = button->fontMetrics().horizontalAdvance(shown) + 24;
             QVERIFY2(needed <= button->width(), qPrintable(button->text()));
+        }
+    }
+}
+
+// On a screen of twice the density every picture pixel is a 2 x 2 block of its colour:
+// scaled by a whole factor, never smoothed.
+void ScopeWindowTest::highDensityScreenShowsWholePixelBlocks() {
+    TfrmOSCChild* window = Open(0);
+    window->LoadFrame(SampleFrame());
+    ScopeScreen* screen = window->Controls().PaintBox1;
+    QImage target(screen->size() * 2, QImage::Format_RGB32);
+    target.setDevicePixelRatio(2);
+    target.fill(Qt::gray);
+    screen->render(&target);
+
+    const ScopeRaster& picture = window->ScopeBitmap();
+    for (int y = 0; y < ScopeRaster::Height; ++y) {
+        for (int x = 0; x < 321; ++x) {
+            const ColorRef want = picture.Pixel(x, y);
+            const QColor colour(want & 0xFF, (want >> 8) & 0xFF, (want >> 16) & 0xFF);
+            for (const QPoint& at : {QPoint(2 * x, 2 * y), QPoint(2 * x + 1, 2 * y + 1)}) {
+                if (target.pixelColor(at) != colour) {
+                    QFAIL(qPrintable(QString("pixel %1,%2 differs").arg(x).arg(y)));
+                }
+            }
         }
     }
 }
