@@ -89,7 +89,9 @@ class ScopeWindowTest : public QObject {
     void cleanup();
 
     void screenShowsTheEngineBitmap();
+    void polledFrameRefillsOnlyWhatChanged();
     void textsFitTheirControls();
+    void highDensityScreenShowsWholePixelBlocks();
     void triggerMarkerDragSendsOneCommandOnRelease();
     void contrastSliderSendsOnRelease();
     void popupMenuHoldsItsItemsInOrder();
@@ -205,6 +207,34 @@ void ScopeWindowTest::screenShowsTheEngineBitmap() {
     QCOMPARE(window->Model().Display().Ch1Position, YToLevel(100));
 }
 
+// During RUN a frame arrives every few ticks: the lists are rebuilt only when their items
+// change, and the user's choice of scale gives way to the frame's own without any change
+// handler running.
+void ScopeWindowTest::polledFrameRefillsOnlyWhatChanged() {
+    TfrmOSCChild* window = Open(0);
+    const ScopeWindowControls& c = window->Controls();
+    TScopeFrame frame = SampleFrame();
+    window->LoadFrame(frame);
+    c.ComboBox2->setFocus();
+    QTest::keyClick(c.ComboBox2, Qt::Key_Up);
+    QCOMPARE(window->Model().Display().Ch1VoltSelection, frame.Ch1VoltDiv - 1);
+
+    QSignalSpy voltItems(c.ComboBox2->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy timeItems(c.ComboBox4->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy chosen(c.ComboBox2, &QComboBox::activated);
+    window->LoadFrame(frame);
+    QCOMPARE(c.ComboBox2->currentIndex(), int(frame.Ch1VoltDiv));
+    QCOMPARE(voltItems.count(), 0);
+    QCOMPARE(timeItems.count(), 0);
+
+    frame.TimeBase = static_cast<std::uint8_t>(frame.TimeBase - 1);
+    window->LoadFrame(frame);
+    QCOMPARE(c.ComboBox4->count(), frame.TimeBase + 1);
+    QCOMPARE(c.ComboBox4->currentIndex(), int(frame.TimeBase));
+    QCOMPARE(voltItems.count(), 0);
+    QCOMPARE(chosen.count(), 0);
+}
+
 // The widest texts the readouts take: the largest probe and scale, a time base with a
 // two-decimal text, an EXT trigger level, a selected cursor type; and a full-scale square
 // wave with an extreme trigger level for the parameter and level readouts.
@@ -236,6 +266,31 @@ void ScopeWindowTest::textsFitTheirControls() {
             if (shown.isEmpty()) continue;
             const int needed = button->fontMetrics().horizontalAdvance(shown) + 24;
             QVERIFY2(needed <= button->width(), qPrintable(button->text()));
+        }
+    }
+}
+
+// On a screen of twice the density every picture pixel is a 2 x 2 block of its colour:
+// scaled by a whole factor, never smoothed.
+void ScopeWindowTest::highDensityScreenShowsWholePixelBlocks() {
+    TfrmOSCChild* window = Open(0);
+    window->LoadFrame(SampleFrame());
+    ScopeScreen* screen = window->Controls().PaintBox1;
+    QImage target(screen->size() * 2, QImage::Format_RGB32);
+    target.setDevicePixelRatio(2);
+    target.fill(Qt::gray);
+    screen->render(&target);
+
+    const ScopeRaster& picture = window->ScopeBitmap();
+    for (int y = 0; y < ScopeRaster::Height; ++y) {
+        for (int x = 0; x < 321; ++x) {
+            const ColorRef want = picture.Pixel(x, y);
+            const QColor colour(want & 0xFF, (want >> 8) & 0xFF, (want >> 16) & 0xFF);
+            for (const QPoint& at : {QPoint(2 * x, 2 * y), QPoint(2 * x + 1, 2 * y + 1)}) {
+                if (target.pixelColor(at) != colour) {
+                    QFAIL(qPrintable(QString("pixel %1,%2 differs").arg(x).arg(y)));
+                }
+            }
         }
     }
 }
