@@ -145,7 +145,8 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
 
 void IniFile::WriteString(std::string_view section, std::string_view key,
                           std::string_view value) {
-    std::string line = std::string(key) + "=" + std::string(value);
+    std::string line;
+    line.append(key).append("=").append(value);
     if (auto index = FindKey(section, key)) {
         lines_[*index].text = std::move(line);
         return;
@@ -159,7 +160,9 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
     if (!lines_.empty() && !Trim(lines_.back().text).empty()) {
         lines_.push_back({"", lines_.back().section});
     }
-    lines_.push_back({"[" + std::string(section) + "]", sectionName});
+    std::string header = "[";
+    header.append(section).append("]");
+    lines_.push_back({std::move(header), sectionName});
     lines_.push_back({std::move(line), sectionName});
 }
 
