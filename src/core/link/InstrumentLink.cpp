@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "link/CommandEncoder.h"
+#include "link/DataRequests.h"
 #include "link/KnobCodes.h"
 
 namespace wavetrak {

@@ -118,8 +118,6 @@ class InstrumentLink {
     std::uint32_t IdleTicks() const { return poller_.IdleTicks(); }
 
   private:
-    static constexpr std::uint16_t DataRequestCode = 200;
-
     enum class TimerEvent { Timer1, Timer4 };
     using LinkEvent = std::variant<std::vector<std::uint8_t>, TimerEvent>;
 

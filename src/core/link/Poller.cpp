@@ -1,5 +1,6 @@
 #include "link/Poller.h"
 
+#include "link/DataRequests.h"
 #include "link/FrameRate.h"
 
 namespace wavetrak {
@@ -22,9 +23,9 @@ Poller::Poller(LinkTimer& timer4) : timer4_(timer4) {
 Poller::FrameTick Poller::NextFrameTick(std::uint8_t timeBase) {
     FrameTick tick;
     if (pollPhase_ == SettingsPhase) {
-        tick.request = AllSettingsRequest;
+        tick.request = DataRequest::AllSettings;
     } else if (pollPhase_ == TracesPhase && PollsTraces(timeBase)) {
-        tick.request = TracesRequest;
+        tick.request = DataRequest::Traces;
     }
     pollPhase_ = (pollPhase_ + 1) % PhaseCount;
     if (pollPhase_ == SettingsPhase && idleTicks_ != 0) tick.frameRate = FrameRateText(idleTicks_);

@@ -16,9 +16,6 @@ class Poller {
     static constexpr int PhaseCount = 4;
     // 1.5 s without a frame starts the reply time-out even when nothing was sent.
     static constexpr std::uint32_t IdleTicksBeforeTimeout = 30;
-    // Data requests of the cycle.
-    static constexpr std::uint16_t AllSettingsRequest = 9;
-    static constexpr std::uint16_t TracesRequest = 3;
 
     // What a frame tick asks for after it has passed the frame on.
     struct FrameTick {

@@ -1,5 +1,7 @@
 #include "link/SetupSequence.h"
 
+#include "link/DataRequests.h"
+
 namespace wavetrak {
 
 namespace {
@@ -17,7 +19,6 @@ enum SetupStep : int {
     SetupStepCount
 };
 
-constexpr std::uint16_t DataRequestCode = 200;
 constexpr std::uint16_t TimeQuerySelCode = 171;
 constexpr std::uint16_t AverageCode = 124;
 constexpr std::uint16_t RecallSelCode = 70;
@@ -45,17 +46,17 @@ std::optional<SetupSequence::Request> StepRequest(int step, TScopeFrame& frame) 
         case QueryTimeBase:
             return Query(frame.TimeQuerySel == 0 ? TimeBaseCode : AltTimeBaseCode);
         case RequestAllSettings:
-            return Data(9);
+            return Data(DataRequest::AllSettings);
         case RequestRecallReport:
-            return Data(7);
+            return Data(DataRequest::RecallReport);
         case RequestTraces:
-            return Data(3);
+            return Data(DataRequest::Traces);
         case RequestRecalledWave:
             frame.RecallShown = frame.RecallSel < RecallSlots ? 1 : 0;
             if (frame.RecallShown == 0) return std::nullopt;
-            return Data(5);
+            return Data(DataRequest::RecalledWave);
         case RequestLimits:
-            return Data(6);
+            return Data(DataRequest::Limits);
         default:
             return std::nullopt;
     }
