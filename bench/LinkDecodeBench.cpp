@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "link/InstrumentLink.h"
+#include "link/UsbPresenceWatch.h"
 
 namespace wavetrak {
 namespace {
@@ -91,6 +93,47 @@ void BM_TracesReply(benchmark::State& state) {
 void BM_SettingsReply(benchmark::State& state) {
     FeedInChunks(state, SettingsReply());
 }
+
+// A USB device whose queue holds one whole traces reply at every pass.
+struct QueuedReply : UsbConnection, UsbPresenceClient {
+    explicit QueuedReply(InstrumentLink& link, std::string reply)
+        : link_(link), reply_(std::move(reply)) {}
+    bool OpenDevice() override { return true; }
+    void CloseDevice() override {}
+    bool QueueStatus(std::uint32_t& queued) override {
+        queued = static_cast<std::uint32_t>(reply_.size());
+        return true;
+    }
+    std::span<const std::uint8_t> ReadQueued(std::uint32_t count) override {
+        return {reinterpret_cast<const std::uint8_t*>(reply_.data()),
+                std::min<std::size_t>(count, reply_.size())};
+    }
+    void UsbDataReceived(std::span<const std::uint8_t> bytes) override {
+        link_.COMMReceiveData(bytes);
+    }
+    void UsbDeviceLost() override {}
+    void UsbDeviceBack() override {}
+
+    InstrumentLink& link_;
+    std::string reply_;
+};
+
+// One pass of the USB poll that finds a whole 203 reply queued: the longest the event
+// loop is held by reading and decoding a reply (the read itself never waits).
+void BM_UsbPollPassWithTracesReply(benchmark::State& state) {
+    QuietTimer timer1, timer4;
+    QuietPorts quiet;
+    InstrumentLink link(
+        LinkPorts{quiet, timer1, timer4, quiet, quiet, quiet, quiet, quiet, quiet, quiet});
+    QueuedReply usb(link, TracesReply());
+    UsbPresenceWatch watch(usb, quiet, usb);
+    watch.OpenAtStart();
+    for (auto _ : state) {
+        watch.Timer3Timer();
+        benchmark::DoNotOptimize(link.ReceiveFrame().Ch2Data[499]);
+    }
+}
+BENCHMARK(BM_UsbPollPassWithTracesReply)->Unit(benchmark::kMicrosecond);
 
 // 64 bytes: what 50 ms of a slow serial line delivers; 2048: a full serial event;
 // 32768: one USB read.

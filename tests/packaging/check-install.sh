@@ -81,6 +81,8 @@ grep -q '^Icon=wavetrak$' "$prefix/$desktop" || fail "$desktop names another ico
 exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$desktop" | head -1)
 if [[ " ${programs[*]} " == *" wavetrak "* ]]; then
     [ -x "$prefix/bin/$exec_program" ] || fail "$desktop starts $exec_program, which is not installed"
+    # Help opens the manual from here when the program runs installed.
+    need_file share/doc/wavetrak/index.html
 fi
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$prefix/$metainfo" ||
     fail "$metainfo launches another desktop entry"

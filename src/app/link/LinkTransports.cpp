@@ -43,13 +43,12 @@ void LinkTransports::Receive(std::span<const std::uint8_t> bytes) {
 }
 
 void LinkTransports::UsbDeviceLost() {
-    link_.SetUsbDeviceOpen(false);
-    link_.StopPolling();
+    link_.UsbDeviceLost();
     emit usbDeviceLost();
 }
 
 void LinkTransports::UsbDeviceBack() {
-    link_.SetUsbDeviceOpen(true);
+    link_.UsbDeviceBack();
     emit usbDeviceBack();
 }
 

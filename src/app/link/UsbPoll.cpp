@@ -1,19 +1,19 @@
 #include "UsbPoll.h"
 
-#include <algorithm>
-
 namespace wavetrak {
 
 UsbPoll::UsbPoll(D2XXUnit& unit, UserMessages& messages, UsbPollClient& client, QObject* parent)
-    : QObject(parent), unit_(unit), messages_(messages), client_(client) {
+    : QObject(parent),
+      unit_(unit),
+      client_(client),
+      watch_(static_cast<UsbConnection&>(*this), messages, static_cast<UsbPresenceClient&>(*this)) {
     connect(&timer_, &QTimer::timeout, this, &UsbPoll::Timer3Timer);
 }
 
 bool UsbPoll::OpenAtStart() {
-    deviceOpen_ = unit_.UsbOpenDevice() == FtOk;
-    if (deviceOpen_) unit_.ConfigureUsbDevice();
+    const bool open = watch_.OpenAtStart();
     Rearm();
-    return deviceOpen_;
+    return open;
 }
 
 void UsbPoll::Start() {
@@ -26,44 +26,41 @@ void UsbPoll::Stop() {
     Rearm();
 }
 
-void UsbPoll::Timer3Timer() {
-    if (deviceOpen_) {
-        if (unit_.UsbGetQueueStatus() != FtOk) {
-            DeviceGone();
-        } else if (unit_.UsbQueueCount() > 0) {
-            ReadQueued();
-        }
-        return;
-    }
-    TryReopen();
+bool UsbPoll::OpenDevice() {
+    if (unit_.UsbOpenDevice() != FtOk) return false;
+    unit_.ConfigureUsbDevice();
+    return true;
 }
 
-void UsbPoll::ReadQueued() {
-    // FTDI's library waits for as many bytes as asked for: ask for what is queued.
-    const std::uint32_t wanted =
-        std::min<std::uint32_t>(unit_.UsbQueueCount(), D2XXUnit::BufferSize);
-    const std::uint32_t n = unit_.UsbRead(wanted);
-    if (n > 0) client_.UsbDataReceived(unit_.UsbInBuffer().first(n));
-}
-
-void UsbPoll::DeviceGone() {
-    deviceOpen_ = false;
+void UsbPoll::CloseDevice() {
     notifier_.reset();  // before its descriptor is closed
     unit_.UsbCloseDevice();
-    Rearm();
-    // The client hears first: the box is modal and the poll may see the device come
-    // back while it is shown.
-    client_.UsbDeviceLost();
-    messages_.ShowError("USB device is disable.");
 }
 
-void UsbPoll::TryReopen() {
-    if (unit_.UsbOpenDevice() != FtOk) return;
-    deviceOpen_ = true;
-    unit_.ConfigureUsbDevice();
+bool UsbPoll::QueueStatus(std::uint32_t& queued) {
+    if (unit_.UsbGetQueueStatus() != FtOk) return false;
+    queued = unit_.UsbQueueCount();
+    return true;
+}
+
+std::span<const std::uint8_t> UsbPoll::ReadQueued(std::uint32_t count) {
+    return unit_.UsbInBuffer().first(unit_.UsbRead(count));
+}
+
+void UsbPoll::UsbDataReceived(std::span<const std::uint8_t> bytes) {
+    client_.UsbDataReceived(bytes);
+}
+
+// The poll is rearmed for the new state before the client hears, so it goes on while
+// the message about the change is shown.
+void UsbPoll::UsbDeviceLost() {
+    Rearm();
+    client_.UsbDeviceLost();
+}
+
+void UsbPoll::UsbDeviceBack() {
     Rearm();
     client_.UsbDeviceBack();
-    messages_.ShowInformation("USB device is enabled.");
 }
 
 // Chooses how the next pass is triggered for the current state.
@@ -73,14 +70,13 @@ void UsbPoll::Rearm() {
         timer_.stop();
         return;
     }
-    const int descriptor = deviceOpen_ ? unit_.EventDescriptor() : -1;
+    const bool open = watch_.UsbDeviceOpen();
+    const int descriptor = open ? unit_.EventDescriptor() : -1;
     if (descriptor >= 0) {
         notifier_ = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
         connect(notifier_.get(), &QSocketNotifier::activated, this, &UsbPoll::Timer3Timer);
     }
-    const int interval = !deviceOpen_      ? ClosedRetryMs
-                         : descriptor >= 0 ? OpenWatchMs
-                                           : NoDescriptorMs;
+    const int interval = !open ? ClosedRetryMs : descriptor >= 0 ? OpenWatchMs : NoDescriptorMs;
     if (!timer_.isActive() || timer_.interval() != interval) timer_.start(interval);
 }
 

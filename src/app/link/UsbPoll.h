@@ -7,26 +7,18 @@
 #include <span>
 
 #include "D2XXUnit.h"
+#include "link/UsbPresenceWatch.h"
 #include "link/UserMessages.h"
 
 namespace wavetrak {
 
 // Who hears from the USB poll.
-class UsbPollClient {
-  public:
-    virtual ~UsbPollClient() = default;
-    // Bytes read from the device, for the receive routine.
-    virtual void UsbDataReceived(std::span<const std::uint8_t> bytes) = 0;
-    // The device has gone or is back; told just before the message about it is shown.
-    virtual void UsbDeviceLost() = 0;
-    virtual void UsbDeviceBack() = 0;
-};
+using UsbPollClient = UsbPresenceClient;
 
-// Timer3, the USB poll. While it runs it reads what the device has queued, notices a
-// device that has gone and opens it again when it comes back. It sleeps on the device's
-// descriptor when the backend has one and checks at a modest pace otherwise, so an idle
-// link costs next to no processor time.
-class UsbPoll : public QObject {
+// Timer3, the USB poll: runs the core's UsbPresenceWatch over the D2XX layer. It sleeps on
+// the device's descriptor when the backend has one and checks at a modest pace
+// otherwise, so an idle link costs next to no processor time.
+class UsbPoll : public QObject, private UsbConnection, private UsbPresenceClient {
     Q_OBJECT
   public:
     static constexpr int OpenWatchMs = 250;    // catches a device that goes without a signal
@@ -38,27 +30,32 @@ class UsbPoll : public QObject {
 
     // At start: open and configure the device. No message either way.
     bool OpenAtStart();
-    bool UsbDeviceOpen() const { return deviceOpen_; }
+    bool UsbDeviceOpen() const { return watch_.UsbDeviceOpen(); }
 
     void Start();
     void Stop();
     bool IsActive() const { return active_; }
 
     // One pass of the poll.
-    void Timer3Timer();
+    void Timer3Timer() { watch_.Timer3Timer(); }
 
   private:
+    bool OpenDevice() override;
+    void CloseDevice() override;
+    bool QueueStatus(std::uint32_t& queued) override;
+    std::span<const std::uint8_t> ReadQueued(std::uint32_t count) override;
+
+    void UsbDataReceived(std::span<const std::uint8_t> bytes) override;
+    void UsbDeviceLost() override;
+    void UsbDeviceBack() override;
+
     void Rearm();
-    void ReadQueued();
-    void DeviceGone();
-    void TryReopen();
 
     D2XXUnit& unit_;
-    UserMessages& messages_;
     UsbPollClient& client_;
+    UsbPresenceWatch watch_;
     QTimer timer_;
     std::unique_ptr<QSocketNotifier> notifier_;
-    bool deviceOpen_ = false;
     bool active_ = false;
 };
 

@@ -9,7 +9,7 @@
 
 namespace wavetrak {
 
-inline constexpr char NoScopeWindowText[] = "There is no scope window to print.";
+inline constexpr char NoScopeWindowText[] = "No scope window is selected.";
 inline constexpr char PrinterNotStartedText[] = "The printer could not be started.";
 
 ReportPrinting::ReportPrinting(QWidget* mainWindow, GlobalSettings& settings,

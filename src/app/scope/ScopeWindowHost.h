@@ -67,8 +67,10 @@ class ScopeWindowHost {
     // A Ctrl key pressed anywhere in the window (the window previews all keys) and not
     // kept by the notes memo: Ctrl+H, N, O, S, P, X, C run the main window's handlers.
     // key is a Qt::Key value (Qt::Key_X ...). Returns true when the key was one of
-    // them. The host may close or destroy this window from inside the call (Ctrl+X),
-    // so the window touches nothing of itself after the call returns true.
+    // them. The host may close this window from inside the call (Ctrl+X), but must not
+    // delete it there: the key event is still being delivered to it (close() with
+    // WA_DeleteOnClose, or deleteLater(), defers the deletion). The window touches
+    // nothing of itself after the call returns true.
     virtual bool ShortcutKey(int key) = 0;
 
     // The window is closing: the host clears the in-use flag of slot in its

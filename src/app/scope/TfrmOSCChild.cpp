@@ -25,22 +25,23 @@ CalendarDate Today() {
     return {today.year(), today.month(), today.day()};
 }
 
-ScopeViewUpdate FullRedraw() {
-    ScopeViewUpdate update;
-    update.redraw = RedrawFull;
-    return update;
-}
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-void FillList(QComboBox* box, const SelectorItems& items, int selection) {
+void FillList(QComboBox* box, const SelectorItems& items) {
     const QSignalBlocker blocker(box);
     box->clear();
     for (const std::string& item : items) box->addItem(Text(item));
-    box->setCurrentIndex(selection);
 }
+
+// NoSelection (-1) leaves the list without a selection.
+void Select(QComboBox* box, int index) {
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(index);
+}
+
+constexpr ScopeChange EverythingChanged = static_cast<ScopeChange>(~0u);
 
 }  // namespace
 
@@ -52,10 +53,9 @@ TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
     SetNotesLines(model_.NotesLines());
     Connect();
     WatchKeys();
-    ShowSelectors();
-    ShowGridStyle();
-    ShowTexts();
-    Apply(FullRedraw());
+    // The model was created with its fresh frame loaded: every control shows it.
+    ShowChanges(EverythingChanged);
+    RefreshScope();
 }
 
 TfrmOSCChild::~TfrmOSCChild() = default;
@@ -98,12 +98,10 @@ void TfrmOSCChild::ConnectScopePage() {
 }
 
 void TfrmOSCChild::Apply(const ScopeViewUpdate& update) {
+    ShowChanges(update.changes);
     if (update.redraw != RedrawNothing) {
         model_.Paint(update, host_.Colors(), bitmap_, screen_);
         c_.PaintBox1->ShowRaster(screen_);
-    }
-    if (HasRedraw(update.redraw, RedrawFull) || HasRedraw(update.redraw, RedrawCursorsDirect)) {
-        ShowCursorReadouts();
     }
     if (HasRedraw(update.redraw, RedrawPopupMenu)) {
         c_.PopupMenu1->popup(c_.PaintBox1->mapToGlobal(popupAt_));
@@ -111,7 +109,29 @@ void TfrmOSCChild::Apply(const ScopeViewUpdate& update) {
     if (update.command) host_.Link().SendValueCommand(update.command->value, update.command->code);
 }
 
-void TfrmOSCChild::ShowTexts() {
+// Refills only what the model changed, without running the controls' change handlers:
+// these show the model's state, not a choice of the user.
+void TfrmOSCChild::ShowChanges(ScopeChange changes) {
+    const ScopeDisplayState& display = model_.Display();
+    if (HasChange(changes, ChangedSettingsReadouts)) ShowSettingsReadouts();
+    if (HasChange(changes, ChangedParameters)) ShowParameters();
+    if (HasChange(changes, ChangedCursorReadouts)) ShowCursorReadouts();
+    if (HasChange(changes, ChangedCh1VoltItems)) FillList(c_.ComboBox2, model_.Ch1VoltItems());
+    if (HasChange(changes, ChangedCh2VoltItems)) FillList(c_.ComboBox3, model_.Ch2VoltItems());
+    if (HasChange(changes, ChangedTimeItems)) FillList(c_.ComboBox4, model_.TimeItems());
+    if (HasChange(changes, ChangedCh1VoltItems | ChangedCh2VoltItems | ChangedTimeItems |
+                               ChangedSelections)) {
+        Select(c_.ComboBox2, display.Ch1VoltSelection);
+        Select(c_.ComboBox3, display.Ch2VoltSelection);
+        Select(c_.ComboBox4, display.TimeSelection);
+    }
+    if (HasChange(changes, ChangedGridStyle) && display.GridStyle < c_.GridButtons.size()) {
+        c_.GridButtons[display.GridStyle]->setChecked(true);
+    }
+    if (HasChange(changes, ChangedCursorType)) Select(c_.ComboBox1, display.Cursors.CursorType);
+}
+
+void TfrmOSCChild::ShowSettingsReadouts() {
     const SettingsReadouts& r = model_.Readouts();
     c_.C1A->setText(Text(r.C1A));
     c_.C1B->setText(Text(r.C1B));
@@ -123,22 +143,13 @@ void TfrmOSCChild::ShowTexts() {
     c_.CM4->setText(Text(r.CM4));
     c_.CT1->setText(Text(r.CT1));
     c_.CT2->setText(Text(r.CT2));
+}
+
+void TfrmOSCChild::ShowParameters() {
     const ParameterLabels& parameters = model_.Parameters();
-    for (std::size_t i = 0; i < parameters.size(); ++i)
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
         c_.Parameters[i]->setText(Text(parameters[i]));
-    ShowCursorReadouts();
-}
-
-void TfrmOSCChild::ShowSelectors() {
-    const ScopeDisplayState& display = model_.Display();
-    FillList(c_.ComboBox2, model_.Ch1VoltItems(), display.Ch1VoltSelection);
-    FillList(c_.ComboBox3, model_.Ch2VoltItems(), display.Ch2VoltSelection);
-    FillList(c_.ComboBox4, model_.TimeItems(), display.TimeSelection);
-}
-
-void TfrmOSCChild::ShowGridStyle() {
-    const std::size_t style = model_.Display().GridStyle;
-    if (style < c_.GridButtons.size()) c_.GridButtons[style]->setChecked(true);
+    }
 }
 
 void TfrmOSCChild::ShowCursorReadouts() {
@@ -152,21 +163,15 @@ void TfrmOSCChild::ShowCursorReadouts() {
 }
 
 void TfrmOSCChild::LoadFrame(const TScopeFrame& frame) {
-    const ScopeViewUpdate update = model_.LoadFrame(frame);
-    ShowSelectors();
-    ShowGridStyle();
-    ShowTexts();
-    Apply(update);
+    Apply(model_.LoadFrame(frame));
 }
 
 void TfrmOSCChild::SetMathMode(std::uint8_t mode) {
-    const ScopeViewUpdate update = model_.SetMathMode(mode);
-    ShowTexts();
-    Apply(update);
+    Apply(model_.SetMathMode(mode));
 }
 
 void TfrmOSCChild::RefreshScope() {
-    Apply(FullRedraw());
+    Apply(model_.RefreshScope());
 }
 
 const TScopeFrame& TfrmOSCChild::Frame() const {

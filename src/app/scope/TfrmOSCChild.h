@@ -85,9 +85,9 @@ class TfrmOSCChild : public QWidget {
 
     // Carries out an update of the view model: redraw, readouts, popup, command.
     void Apply(const ScopeViewUpdate& update);
-    void ShowTexts();
-    void ShowSelectors();
-    void ShowGridStyle();
+    void ShowChanges(ScopeChange changes);
+    void ShowSettingsReadouts();
+    void ShowParameters();
     void ShowCursorReadouts();
 
     void PaintBox1MouseDown(MouseButton button, int x, int y);

@@ -4,15 +4,15 @@
 #include <utility>
 
 #include "link/CommandEncoder.h"
+#include "link/DataRequests.h"
+#include "link/KnobCodes.h"
 
 namespace wavetrak {
 
 namespace {
 
 constexpr std::uint16_t KeyCode = 174;
-constexpr std::uint16_t AutoSetKey = 190;
-constexpr std::array<std::uint16_t, 2> AutoSetValues{0, AutoSetKey};
-constexpr std::array<std::uint16_t, 5> KnobCodes{119, 8, 28, 43, 93};
+constexpr std::array<std::uint16_t, 2> AutoSetValues{0, 190};
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -20,9 +20,21 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 
 }  // namespace
 
-InstrumentLink::InstrumentLink(LinkPorts ports) : ports_(ports), receiveFrame_(ZeroFrame()) {
-    ports_.timer1.SetInterval(ReplyTimeoutMs);
-    ports_.timer4.SetInterval(PollIntervalMs);
+InstrumentLink::InstrumentLink(LinkPorts ports)
+    : ports_(ports),
+      receiveFrame_(ZeroFrame()),
+      gate_(ports.timer1),
+      poller_(ports.timer4),
+      transfer_(ports.usb, picture_) {}
+
+void InstrumentLink::SetUsbSelected(bool selected) {
+    usbSelected_ = selected;
+    receiveFrame_.LinkFlag = selected ? 1 : 0;
+}
+
+void InstrumentLink::UsbDeviceLost() {
+    SetUsbDeviceOpen(false);
+    StopPolling();
 }
 
 // After one event has been handled to its end, the events that arrived meanwhile are
@@ -49,11 +61,6 @@ void InstrumentLink::HandleQueued(const LinkEvent& event) {
     }
 }
 
-void InstrumentLink::SetUsbSelected(bool selected) {
-    usbSelected_ = selected;
-    receiveFrame_.LinkFlag = selected ? 1 : 0;
-}
-
 void InstrumentLink::SendCommand(std::span<const std::uint16_t> values, std::uint16_t code) {
     DeferOrSend(HeldCommand{EncodeCommand(code, values), CommandIdentity(code, values)});
 }
@@ -76,8 +83,7 @@ void InstrumentLink::SendKeyCommand(std::uint16_t a, std::uint16_t b) {
 }
 
 void InstrumentLink::SendKnobCommand(std::uint16_t value, int kind) {
-    if (kind < 0 || kind >= static_cast<int>(KnobCodes.size())) return;
-    SendValueCommand(value, KnobCodes[static_cast<std::size_t>(kind)]);
+    if (const auto code = KnobCode(kind)) SendValueCommand(value, *code);
 }
 
 void InstrumentLink::AutoSet() {
@@ -86,7 +92,7 @@ void InstrumentLink::AutoSet() {
 
 void InstrumentLink::SendCommandText(std::string_view text) {
     ports_.status.SetTxStr(std::string(text) + "(" + std::to_string(text.size()) + ")");
-    ports_.timer1.Start();
+    gate_.StartTimeout();
     if (usbDeviceOpen_ && usbSelected_) {
         ports_.output.WriteUsb(AsBytes(text));
     } else {
@@ -107,7 +113,7 @@ void InstrumentLink::DeferOrSend(HeldCommand command) {
 // The instrument takes its time over an Auto Set: its reply, and only that, is given
 // the long time-out.
 void InstrumentLink::SendHeld(const HeldCommand& command) {
-    if (IsAutoSet(command)) UseReplyTimeout(LongReplyTimeoutMs);
+    if (IsAutoSet(command)) gate_.AwaitAutoSet(IsPolling());
     SendCommandText(command.text);
 }
 
@@ -115,18 +121,13 @@ bool InstrumentLink::IsAutoSet(const HeldCommand& command) {
     return command.identity == CommandIdentity(KeyCode, AutoSetValues);
 }
 
-void InstrumentLink::UseReplyTimeout(int milliseconds) {
-    if (ports_.timer1.Interval() != milliseconds) ports_.timer1.SetInterval(milliseconds);
-}
-
-void InstrumentLink::RequestNow(std::uint16_t code) {
-    replyReceived_ = false;
-    SendCommandNow({}, code);
+void InstrumentLink::Request(std::uint16_t code, std::span<const std::uint16_t> values) {
+    gate_.ExpectReply();
+    SendCommandNow(values, code);
 }
 
 void InstrumentLink::RequestData(std::uint16_t value) {
-    replyReceived_ = false;
-    SendCommandNow(std::span(&value, 1), DataRequestCode);
+    Request(DataRequestCode, std::span(&value, 1));
 }
 
 }  // namespace wavetrak

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,7 +11,11 @@
 #include "link/CommandDeferral.h"
 #include "link/LinkPorts.h"
 #include "link/PictureBuffer.h"
+#include "link/Poller.h"
 #include "link/ReplyAssembler.h"
+#include "link/ReplyGate.h"
+#include "link/SetupSequence.h"
+#include "link/UsbPictureTransfer.h"
 #include "scope/ScopeFrame.h"
 
 namespace wavetrak {
@@ -20,19 +23,20 @@ namespace wavetrak {
 // Outcome of one step of the USB picture transfer.
 enum class UsbPictureStatus { Waiting, Received, Failed };
 
-// The instrument link of the main window: command sending, reply reception, the reply
-// time-out, real-time polling, the setup sequence and the USB picture transfer.
-// It never waits: the shell feeds it received chunks and timer expiries, and every
-// effect leaves through the ports. Construct it once the ports exist; it sets the
-// intervals of both timers (500 ms and 50 ms) and leaves them stopped.
+// The instrument link of the main window: command sending and reply reception, and the
+// machines that decide when to ask and when to give up (the reply gate, the poller, the
+// deferral, the setup sequence and the USB picture transfer). This facade routes bytes
+// and timer expiries to them; it never waits, and every effect leaves through the ports.
+// Construct it once the ports exist; it sets the intervals of both timers (500 ms and
+// 50 ms) and leaves them stopped.
 // Each chunk and expiry is handled to the end before the next: one that arrives while
 // another is being handled (a shell's box running a nested event loop) is queued and
 // handled after it, in order.
 class InstrumentLink {
   public:
-    static constexpr int ReplyTimeoutMs = 500;
-    static constexpr int LongReplyTimeoutMs = 7000;
-    static constexpr int PollIntervalMs = 50;
+    static constexpr int ReplyTimeoutMs = ReplyGate::ReplyTimeoutMs;
+    static constexpr int LongReplyTimeoutMs = ReplyGate::LongReplyTimeoutMs;
+    static constexpr int PollIntervalMs = Poller::PollIntervalMs;
 
     explicit InstrumentLink(LinkPorts ports);
 
@@ -43,6 +47,9 @@ class InstrumentLink {
     // The "USB" menu item is checked; also records the link in ReceiveFrame's LinkFlag.
     void SetUsbSelected(bool selected);
     bool UsbSelected() const { return usbSelected_; }
+    // The USB device has gone: polling stops. It is back: commands take it again.
+    void UsbDeviceLost();
+    void UsbDeviceBack() { SetUsbDeviceOpen(true); }
 
     // --- Command messages ---
     // Held back while real-time polling runs (Timer4 active); a later one that sets the
@@ -74,15 +81,15 @@ class InstrumentLink {
     // at once, so none goes out after what the user chooses next.
     void StartPolling();
     void StopPolling();
-    bool IsPolling() const;
+    bool IsPolling() const { return poller_.IsActive(); }
 
     // --- Setup sequence ("Setup Para." of the window in slot) ---
     // Ignored (returns false) while a sequence runs. The sequence then advances on
     // replies and time-outs and ends with SetupFinished and, unless it timed out,
     // LoadFrame.
     bool StartSetupPara(int slot);
-    bool SetupIdle() const { return setupIdle_; }
-    bool SetupLoading() const { return setupLoading_; }
+    bool SetupIdle() const { return setup_.Idle(); }
+    bool SetupLoading() const { return setup_.Loading(); }
     // The user exits: a running setup sequence stops waiting.
     void Quit();
 
@@ -91,31 +98,26 @@ class InstrumentLink {
     // re-enables the capture controls).
     void RequestSerialPicture();
     // USB link: sends the request; then call StepUsbPicture until it stops returning
-    // Waiting. Each step makes at most one device read (which may block for the read
-    // time-out), so timer events are handled between steps.
+    // Waiting. A step reads only what the device has queued; the end of the picture is
+    // the silence the reply time-out measures, so timer events are handled between steps.
     void StartUsbPicture();
     UsbPictureStatus StepUsbPicture();
     const PictureBuffer& Picture() const { return picture_; }
-    std::uint16_t PictureLength() const { return pictureLength_; }
+    std::uint16_t PictureLength() const { return transfer_.PictureLength(); }
 
     // --- State, for the shell and for tests ---
     const TScopeFrame& ReceiveFrame() const { return receiveFrame_; }
-    bool ReplyReceived() const { return replyReceived_; }
-    bool ReceiveTimedOut() const { return receiveTimedOut_; }
-    std::uint8_t TimeoutCount() const { return timeoutCount_; }
-    bool LongWaitPending() const { return longWaitPending_; }
+    bool ReplyReceived() const { return gate_.ReplyReceived(); }
+    bool ReceiveTimedOut() const { return gate_.ReceiveTimedOut(); }
+    std::uint8_t TimeoutCount() const { return gate_.TimeoutCount(); }
+    bool LongWaitPending() const { return gate_.LongWaitPending(); }
     bool DeferredPending() const { return deferral_.Pending(); }
     std::uint32_t TxTotal() const { return txTotal_; }
     std::uint32_t RxTotal() const { return rxTotal_; }
-    int PollPhase() const { return pollPhase_; }
-    std::uint32_t IdleTicks() const { return idleTicks_; }
+    int PollPhase() const { return poller_.PollPhase(); }
+    std::uint32_t IdleTicks() const { return poller_.IdleTicks(); }
 
   private:
-    enum class UsbPicturePhase { Idle, WaitFirstByte, Reading };
-
-    static constexpr std::uint16_t DataRequestCode = 200;
-    static constexpr std::size_t UsbReadSize = 32768;
-
     enum class TimerEvent { Timer1, Timer4 };
     using LinkEvent = std::variant<std::vector<std::uint8_t>, TimerEvent>;
 
@@ -123,73 +125,46 @@ class InstrumentLink {
     void HandleQueued(const LinkEvent& event);
 
     void ReceiveChunk(std::span<const std::uint8_t> chunk);
+    void HandleMessage(std::span<const std::uint8_t> body);
+    bool ShowPicture();
+
     void ExpireTimer1();
+    void EnableWaitingCapture();
     void TickTimer4();
+    void RunDeferredTick();
+    void PassFrameAndRequest();
 
     void DeferOrSend(HeldCommand command);
     void SendHeld(const HeldCommand& command);
     static bool IsAutoSet(const HeldCommand& command);
-    void RequestNow(std::uint16_t code);
+    void Request(std::uint16_t code, std::span<const std::uint16_t> values);
     void RequestData(std::uint16_t value);
 
-    void HandleMessage(std::span<const std::uint8_t> body);
-    bool ShowPicture();
-    void MarkReplyReceived();
-
-    void DeclareTimeout();
-    void UseReplyTimeout(int milliseconds);
-
-    void RunDeferredTick();
-    void PassFrameAndRequest();
-    void AdvancePollPhase();
-
     void AdvanceSetup();
-    bool SendNextSetupRequest();
-    bool SendSetupRequest(int step);
     void FinishSetup();
 
-    void WaitForFirstPictureByte();
-    void ReadPictureBytes();
-    void SavePicture();
-    void RestartReplyTimeout();
-    void FinishUsbPicture();
+    void StepFirstPictureByte();
+    void StepPictureRead();
+    void EndUsbPicture(bool save);
 
     LinkPorts ports_;
     TScopeFrame receiveFrame_;
     PictureBuffer picture_{};
     ReplyAssembler assembler_;
+    ReplyGate gate_;
+    Poller poller_;
+    CommandDeferral deferral_;
+    SetupSequence setup_;
+    UsbPictureTransfer transfer_;
 
     bool usbDeviceOpen_ = false;
     bool usbSelected_ = false;
-
-    bool handling_ = false;
-    std::vector<LinkEvent> queuedEvents_;
-
-    CommandDeferral deferral_;
     std::uint32_t txTotal_ = 0;
     std::uint32_t rxTotal_ = 0;
 
-    bool replyReceived_ = false;
-    bool receiveTimedOut_ = false;
-    std::uint8_t timeoutCount_ = 0;
-    bool longWaitPending_ = false;
-    bool timeoutToShow_ = false;
-    int pollPhase_ = 0;
-    std::uint32_t idleTicks_ = 0;
-
-    bool setupIdle_ = true;
-    bool setupLoading_ = false;
+    bool handling_ = false;
+    std::vector<LinkEvent> queuedEvents_;
     bool advancingSetup_ = false;
-    bool quitRequested_ = false;
-    int setupSlot_ = 0;
-    int setupStep_ = 0;
-
-    UsbPicturePhase usbPhase_ = UsbPicturePhase::Idle;
-    std::array<std::uint8_t, UsbReadSize> usbIn_{};
-    std::size_t usbTotal_ = 0;
-    std::size_t usbStored_ = 0;
-    bool usbFailed_ = true;
-    std::uint16_t pictureLength_ = 0;
 };
 
 }  // namespace wavetrak

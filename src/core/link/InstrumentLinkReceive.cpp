@@ -15,8 +15,7 @@ void InstrumentLink::COMMReceiveData(std::span<const std::uint8_t> chunk) {
 }
 
 void InstrumentLink::ReceiveChunk(std::span<const std::uint8_t> chunk) {
-    ports_.timer1.Stop();
-    receiveTimedOut_ = false;
+    gate_.ChunkArrived();
     rxTotal_ += static_cast<std::uint32_t>(chunk.size());
     ports_.status.SetRxTotal(std::to_string(rxTotal_));
 
@@ -32,8 +31,8 @@ void InstrumentLink::ReceiveChunk(std::span<const std::uint8_t> chunk) {
 
     // The time-out measures the silence since the last chunk of an unfinished reply;
     // during the setup sequence any byte counts as a sign of life.
-    if (assembler_.MessageInProgress() || (!anyComplete && setupLoading_)) {
-        ports_.timer1.Start();
+    if (assembler_.MessageInProgress() || (!anyComplete && setup_.Loading())) {
+        gate_.StartTimeout();
     }
     AdvanceSetup();
 }
@@ -44,10 +43,10 @@ void InstrumentLink::HandleMessage(std::span<const std::uint8_t> body) {
     // and gives the waiting capture its controls back. This chunk stopped the timer,
     // so it is started again here.
     if (kind == ReplyKind::Picture && !ShowPicture()) {
-        ports_.timer1.Start();
+        gate_.StartTimeout();
         return;
     }
-    MarkReplyReceived();
+    gate_.ReplyArrived();
 }
 
 bool InstrumentLink::ShowPicture() {
@@ -55,12 +54,6 @@ bool InstrumentLink::ShowPicture() {
     if (!ports_.capture.ShowReceivedPicture()) return false;
     ports_.controls.SetControlsEnabled(true);
     return true;
-}
-
-void InstrumentLink::MarkReplyReceived() {
-    replyReceived_ = true;
-    timeoutCount_ = 0;
-    UseReplyTimeout(ReplyTimeoutMs);
 }
 
 }  // namespace wavetrak

@@ -16,7 +16,7 @@ constexpr int CentreRow = 130;
 std::string VoltageBetween(const CursorState& cursors, int selection, std::size_t probe) {
     const std::optional<ScaleInUnit> scale = VoltDivInUnit(selection);
     if (!scale) return "???";
-    const double perPixel = scale->value / PixelsPerDivision * ProbeFactorOrOne(probe);
+    const double perPixel = scale->value / PixelsPerDivision * ProbeFactor(probe);
     const double v1 = (CentreRow - static_cast<double>(cursors.CursorY1)) * perPixel;
     const double v2 = (CentreRow - static_cast<double>(cursors.CursorY2)) * perPixel;
     return FixedText(std::fabs(v1 - v2), 2, scale->unit);

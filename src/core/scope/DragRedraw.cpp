@@ -9,7 +9,7 @@ void RenderSceneWithoutCursors(const TScopeFrame& frame, const ScopeDisplayState
     DrawGrid(state.GridStyle, colors.Grid, raster);
     DrawWaveforms(frame, state, colors, raster);
     DrawTriggerPosMark(state.TriggerPosition, raster);
-    if (frame.TrigSource == 0 || frame.TrigSource == 1) {
+    if (TriggersOnChannel(frame)) {
         DrawTriggerLevelMark(state.TriggerLevel, raster);
     }
     DrawChannelMarks(frame, state, colors, raster);

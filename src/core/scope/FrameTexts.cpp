@@ -108,8 +108,4 @@ double VoltsPerDiv(std::size_t voltDiv) {
     return scale ? InBaseUnits(*scale) : 0.0;
 }
 
-double ProbeFactor(std::size_t probe) {
-    return probe < ProbeTable.size() ? ProbeFactorOrOne(probe) : 0.0;
-}
-
 }  // namespace wavetrak

@@ -34,7 +34,7 @@ struct Scales {
 Scales ScalesFor(int voltSelection, std::uint8_t probe, int timeSelection) {
     Scales scales;
     const auto voltDiv = VoltDivInUnit(voltSelection);
-    if (voltDiv && probe <= 3) {
+    if (voltDiv) {
         scales.voltsPerUnit = voltDiv->value / LevelsPerDivision * ProbeFactor(probe);
         scales.voltUnit = voltDiv->unit;
     }
@@ -58,7 +58,7 @@ struct ChannelScan {
 
 void CentreOnGround(const std::array<std::uint16_t, TraceCapacity>& samples, std::uint16_t position,
                     ChannelScan& scan) {
-    const std::int32_t ground = std::clamp<std::int32_t>(352 - position, 0, 255);
+    const std::int32_t ground = ChannelGround(position);
     for (std::size_t i = 0; i < TracePoints; ++i) {
         scan.d[i] = samples[i] - ground;
         scan.max = std::max(scan.max, scan.d[i]);

@@ -9,14 +9,12 @@ namespace {
 
 constexpr double LevelsPerDivision = 25.0;
 constexpr double PointsPerDivision = 50.0;
-// A channel's 0 V level is this sample value minus its position.
-constexpr int GroundBase = 352;
 
 std::optional<double> Volts(std::uint16_t code, std::uint16_t position, std::size_t voltDiv,
                             std::size_t probe) {
     if (voltDiv >= VoltDivTexts().size()) return std::nullopt;
-    const int ground = GroundBase - position;
-    return (code - ground) * VoltsPerDiv(voltDiv) / LevelsPerDivision * ProbeFactorOrOne(probe);
+    return (code - ChannelGround(position)) * VoltsPerDiv(voltDiv) / LevelsPerDivision *
+           ProbeFactor(probe);
 }
 
 std::optional<double> MathVolts(std::uint8_t mode, std::optional<double> ch1,

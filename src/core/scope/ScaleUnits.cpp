@@ -1,5 +1,6 @@
 #include "scope/ScaleUnits.h"
 
+#include <algorithm>
 #include <array>
 
 namespace wavetrak {
@@ -51,8 +52,13 @@ double UnitFactor(std::string_view unit) {
     return 1.0;
 }
 
-double ProbeFactorOrOne(std::size_t probe) {
+double ProbeFactor(std::size_t probe) {
     return probe < ProbeFactors.size() ? ProbeFactors[probe] : 1.0;
+}
+
+std::int32_t ChannelGround(std::uint16_t position) {
+    constexpr std::int32_t GroundBase = 352;
+    return std::clamp<std::int32_t>(GroundBase - position, 0, 255);
 }
 
 }  // namespace wavetrak

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -26,7 +27,13 @@ inline double InBaseUnits(const ScaleInUnit& scale) {
     return scale.value * UnitFactor(scale.unit);
 }
 
-// Probe factor 1, 10, 100, 1000; a damaged probe index counts as x1.
-double ProbeFactorOrOne(std::size_t probe);
+// Probe factor 1, 10, 100, 1000. A damaged probe index counts as x1 everywhere (readouts,
+// cursors, measurements, exported values): the value at the tip of an unknown probe is
+// not known, and x1 at least keeps the samples' own scale.
+double ProbeFactor(std::size_t probe);
+
+// The sample value of a channel's 0 V level: 352 minus its position, kept to the 8-bit
+// sample range (a position of 97 or less puts it at 255, 352 or more at 0).
+std::int32_t ChannelGround(std::uint16_t position);
 
 }  // namespace wavetrak

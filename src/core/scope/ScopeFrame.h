@@ -122,6 +122,12 @@ TScopeFrame ZeroFrame();
 // The frame a newly created scope window builds for itself.
 TScopeFrame FreshFrame();
 
+// The trigger source is CH1 or CH2: the level is then on a channel's scale, so it has a
+// marker beside the screen and a readout in volts. EXT and LINE levels have neither.
+inline bool TriggersOnChannel(const TScopeFrame& frame) {
+    return frame.TrigSource == 0 || frame.TrigSource == 1;
+}
+
 // The record as the bytes a data file holds, and back.
 std::array<std::uint8_t, ScopeFrameSize> FrameBytes(const TScopeFrame& frame);
 TScopeFrame FrameFromBytes(const std::uint8_t* bytes);

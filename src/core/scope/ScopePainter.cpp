@@ -16,8 +16,7 @@ void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
     if (HasRedraw(redraw, RedrawSceneWithoutCursors)) {
         RenderSceneWithoutCursors(frame, state, colors, bitmap);
     }
-    if (HasRedraw(redraw, RedrawTriggerLevelMark) &&
-        (frame.TrigSource == 0 || frame.TrigSource == 1)) {
+    if (HasRedraw(redraw, RedrawTriggerLevelMark) && TriggersOnChannel(frame)) {
         DrawTriggerLevelMark(update.shownTriggerLevel, bitmap);
     }
     if (HasRedraw(redraw, RedrawChannelMarks)) DrawChannelMarks(frame, state, colors, bitmap);

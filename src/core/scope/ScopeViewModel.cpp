@@ -25,10 +25,6 @@ std::int32_t DraggedLevel(std::int32_t y) {
     return std::clamp(YToLevel(y), YToLevel(10), YToLevel(250));
 }
 
-bool TriggersOnChannel(const TScopeFrame& frame) {
-    return frame.TrigSource == 0 || frame.TrigSource == 1;
-}
-
 bool IsItemOf(const SelectorItems& items, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < items.size();
 }

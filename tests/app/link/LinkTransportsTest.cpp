@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "FakeD2xxBackend.h"
 #include "LinkTransports.h"
 #include "RecordingMessages.h"
@@ -70,6 +73,44 @@ TEST_F(TransportsFixture, ALostDeviceStopsPollingAndCommandsFallBackToTheSerialP
     EXPECT_EQ(pty.Receive(14),
               "\x02"
               "004100000041\x03");
+}
+
+// A message box that runs its own event loop, as a modal one does.
+struct NestingMessages : RecordingMessages {
+    std::function<void()> whileShown;
+    void ShowError(std::string_view text) override {
+        RecordingMessages::ShowError(text);
+        if (whileShown) std::exchange(whileShown, nullptr)();
+    }
+};
+
+TEST(TransportsWithModalBoxes, AReplyArrivingWhileTheTimeoutBoxIsUpIsHandledAfterItInOrder) {
+    FakeD2xxBackend::State device;
+    NestingMessages messages;
+    QuietShell shell;
+    LinkTransports transports{{messages, shell, shell, shell, shell, shell},
+                              std::make_unique<FakeD2xxBackend>(device)};
+    ASSERT_TRUE(transports.OpenUsbDevice());
+    transports.SelectUsb();
+    const std::string reply =
+        "\x02"
+        "0003000400010008\x03";
+    bool partsRead = false;
+    messages.whileShown = [&] {
+        device.incoming.assign(reply.begin(), reply.begin() + 7);
+        partsRead = WaitFor([&] { return device.incoming.empty(); });
+        device.incoming.assign(reply.begin() + 7, reply.end());
+        partsRead = partsRead && WaitFor([&] { return device.incoming.empty(); });
+        // Nothing of it is handled while the box is up.
+        partsRead = partsRead && !transports.Link().ReplyReceived();
+    };
+    transports.Link().SendValueCommand(1, 4);
+    ASSERT_TRUE(WaitFor([&] { return !messages.errors.empty(); }));
+    EXPECT_EQ(messages.errors, std::vector<std::string>{"Receive time out."});
+    EXPECT_TRUE(partsRead);
+    EXPECT_EQ(transports.Link().ReceiveFrame().Ch1Off, 1);
+    EXPECT_TRUE(transports.Link().ReplyReceived());
+    EXPECT_FALSE(transports.Link().ReceiveTimedOut());
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void ReportPrintingTest::WithoutAScopeWindowSaysSoAndOpensNoDialog() {
     fixture->printing.Print1Click();
     auto* box = fixture->Shown<QMessageBox>();
     QVERIFY(box);
-    QCOMPARE(box->text(), QStringLiteral("There is no scope window to print."));
+    QCOMPARE(box->text(), QStringLiteral("No scope window is selected."));
     QCOMPARE(box->windowModality(), Qt::WindowModal);
     QVERIFY(!fixture->Shown<QPrintDialog>());
 }
@@ -143,7 +143,7 @@ void ReportPrintingTest::WindowClosedWhileTheDialogsWereOpenPrintsNothing() {
 
     QTRY_VERIFY(fixture->Shown<QMessageBox>());
     QCOMPARE(fixture->Shown<QMessageBox>()->text(),
-             QStringLiteral("There is no scope window to print."));
+             QStringLiteral("No scope window is selected."));
     QVERIFY(printed.isEmpty());
     QVERIFY(!QFile::exists(fixture->PdfPath()));
 }

@@ -122,9 +122,9 @@ TEST(Measurements, HiddenChannelShowsNothingWhileTheOtherIsMeasured) {
 
 TEST(Measurements, ScalesOutsideTheTablesGiveUnknown) {
     TScopeFrame frame = SquareFrame({100, 200, 300});
-    frame.Ch1Probe = 4;
+    frame.Ch1Probe = 4;  // a damaged probe index counts as x1, as everywhere
     const ParameterLabels badProbe = MeasureFrame(frame, 0, 0, 17);
-    EXPECT_EQ(badProbe[CPPCH1], "???");
+    EXPECT_EQ(badProbe[CPPCH1], "4.0mV");
     EXPECT_EQ(badProbe[CPERIODCH1], "4.00ms");
     frame.Ch1Probe = 0;
     const ParameterLabels badTime = MeasureFrame(frame, 11, 0, 29);

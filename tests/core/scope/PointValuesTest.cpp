@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "scope/ChannelMaths.h"
+#include "scope/Measurements.h"
+#include "scope/ScaleUnits.h"
 
 namespace wavetrak {
 namespace {
@@ -24,6 +26,27 @@ TEST(PointValues, VoltsFromEachChannelsGroundWithScaleAndProbe) {
     frame.MathMode = MathCh2MinusCh1;
     EXPECT_TRUE(MathIsOn(frame));
     EXPECT_DOUBLE_EQ(*ValuesAt(frame, 10).mathVolts, -2.0 - 25 * 0.08e-3);
+}
+
+// Exported values and the measurements read a frame alike: the same ground, the same
+// probe factor, even for a frame the instrument would not send.
+TEST(PointValues, GroundAndProbeAsTheMeasurementsTakeThem) {
+    struct Case {
+        std::uint16_t position;
+        std::int32_t ground;
+    };
+    for (const Case& c :
+         {Case{175, 177}, Case{97, 255}, Case{60, 255}, Case{352, 0}, Case{60000, 0}}) {
+        EXPECT_EQ(ChannelGround(c.position), c.ground) << c.position;
+    }
+    TScopeFrame frame = FreshFrame();
+    frame.Ch1Pos = 60;
+    frame.Ch1Data.fill(235);  // 20 levels below the clamped ground 255, 2 mV/div
+    frame.Ch1Data[0] = 135;   // one point 120 below: P.P 100 levels = 8.0 mV
+    frame.Ch1Probe = 4;       // a damaged probe index counts as x1
+    EXPECT_DOUBLE_EQ(*ValuesAt(frame, 1).ch1Volts, -20 * 0.08e-3);
+    EXPECT_DOUBLE_EQ(*ValuesAt(frame, 0).ch1Volts, -120 * 0.08e-3);
+    EXPECT_EQ(MeasureFrame(frame, 0, 0, 17)[CPPCH1], "8.0mV");
 }
 
 TEST(PointValues, ScalesBeyondTheirTablesLeaveValuesMissing) {

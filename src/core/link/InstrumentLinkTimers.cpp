@@ -1,0 +1,80 @@
+#include "link/InstrumentLink.h"
+
+namespace wavetrak {
+
+void InstrumentLink::StartPolling() {
+    poller_.Start();
+}
+
+void InstrumentLink::StopPolling() {
+    poller_.Stop();
+    for (const HeldCommand& command : deferral_.TakeAll()) SendHeld(command);
+}
+
+void InstrumentLink::Timer1Timer() {
+    if (handling_) {
+        queuedEvents_.emplace_back(TimerEvent::Timer1);
+        return;
+    }
+    handling_ = true;
+    ExpireTimer1();
+    FinishHandling();
+}
+
+void InstrumentLink::ExpireTimer1() {
+    // During a USB picture the silence after the bytes is its end.
+    if (transfer_.CurrentPhase() == UsbPictureTransfer::Phase::Reading) {
+        ports_.timer1.Stop();
+        EndUsbPicture(true);
+        return;
+    }
+    const ReplyGate::Expiry expiry = gate_.Expire(IsPolling());
+    if (expiry == ReplyGate::Expiry::LongWaitEnded) return;
+    const bool declared = expiry == ReplyGate::Expiry::Declared;
+    if (declared) EnableWaitingCapture();
+    AdvanceSetup();
+    // The message comes last: the link never waits for the user, and a shell that
+    // shows it modally finds the link's state complete.
+    if (declared) ports_.messages.ShowError("Receive time out.");
+}
+
+// A picture capture that was waiting gets its controls back.
+void InstrumentLink::EnableWaitingCapture() {
+    if (gate_.TimeoutRunning() || !ports_.capture.IsTargetCaptureDisabled()) return;
+    ports_.controls.SetControlsEnabled(true);
+    ports_.capture.EnableTargetCapture();
+}
+
+void InstrumentLink::Timer4Timer() {
+    if (handling_) {
+        queuedEvents_.emplace_back(TimerEvent::Timer4);
+        return;
+    }
+    handling_ = true;
+    TickTimer4();
+    FinishHandling();
+}
+
+void InstrumentLink::TickTimer4() {
+    if (!gate_.ReplyReceived() || gate_.LongWaitPending()) {
+        poller_.IdleTick();
+    } else if (deferral_.Pending()) {
+        RunDeferredTick();
+    } else {
+        PassFrameAndRequest();
+    }
+    if (poller_.IdleTimeoutDue()) gate_.StartTimeout();
+}
+
+void InstrumentLink::RunDeferredTick() {
+    if (const std::optional<HeldCommand> due = deferral_.Tick()) SendHeld(*due);
+}
+
+void InstrumentLink::PassFrameAndRequest() {
+    ports_.frames.LoadFrame(receiveFrame_);
+    const Poller::FrameTick tick = poller_.NextFrameTick(receiveFrame_.TimeBase);
+    if (tick.request) RequestData(*tick.request);
+    if (tick.frameRate) ports_.status.SetFrameRate(*tick.frameRate);
+}
+
+}  // namespace wavetrak

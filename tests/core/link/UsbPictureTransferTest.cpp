@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "LinkHarness.h"
+#include "link/UsbPictureTransfer.h"
+
+namespace wavetrak::testing {
+namespace {
+
+using Phase = UsbPictureTransfer::Phase;
+using Read = UsbPictureTransfer::Read;
+
+struct Transfer {
+    ScriptedUsb usb;
+    PictureBuffer picture{};
+    UsbPictureTransfer transfer{usb, picture};
+};
+
+TEST(UsbPictureTransfer, TakesWhatIsQueuedWithoutStxAndEtx) {
+    Transfer t;
+    t.transfer.Start();
+    EXPECT_EQ(t.transfer.CurrentPhase(), Phase::WaitFirstByte);
+    EXPECT_EQ(t.transfer.WaitForFirstByte(false), UsbPictureTransfer::FirstByte::Waiting);
+    t.usb.reads = {
+        "\x02"
+        "abc",
+        "def\x03"};
+    EXPECT_EQ(t.transfer.WaitForFirstByte(false), UsbPictureTransfer::FirstByte::Arrived);
+    EXPECT_EQ(t.transfer.CurrentPhase(), Phase::Reading);
+    EXPECT_EQ(t.transfer.ReadQueued(), Read::Bytes);
+    EXPECT_EQ(t.transfer.ReadQueued(), Read::Bytes);
+    EXPECT_EQ(t.transfer.ReadQueued(), Read::Waiting);  // nothing queued: no read at all
+    EXPECT_EQ(t.usb.readSizes, (std::vector<std::size_t>{4, 4}));
+    EXPECT_EQ(t.transfer.Total(), 8u);
+    const auto picture = t.transfer.TakePicture();
+    EXPECT_EQ(std::string(picture.begin(), picture.end()), "abcdef");
+    EXPECT_EQ(t.transfer.PictureLength(), 6);
+    t.transfer.Finish();
+    EXPECT_EQ(t.transfer.CurrentPhase(), Phase::Idle);
+    EXPECT_EQ(t.usb.timeouts, (std::vector<std::pair<int, int>>{{500, 500}, {6, 6}}));
+    EXPECT_FALSE(t.transfer.Failed());
+}
+
+TEST(UsbPictureTransfer, NoFirstByteFailsWhenTheDeviceGoesOrATimeoutIsDeclared) {
+    for (const bool deviceGone : {true, false}) {
+        SCOPED_TRACE(deviceGone);
+        Transfer t;
+        t.usb.present = !deviceGone;
+        t.transfer.Start();
+        EXPECT_EQ(t.transfer.WaitForFirstByte(!deviceGone), UsbPictureTransfer::FirstByte::Failed);
+        EXPECT_TRUE(t.transfer.Failed());
+        EXPECT_EQ(t.usb.timeouts.back(), std::make_pair(6, 6));
+    }
+}
+
+TEST(UsbPictureTransfer, ADeviceThatSendsPastTheBufferEndsIt) {
+    Transfer t;
+    t.transfer.Start();
+    t.usb.reads.assign(20, std::string(1000, 'x'));
+    t.transfer.WaitForFirstByte(false);
+    Read read = Read::Bytes;
+    int reads = 0;
+    while (read == Read::Bytes && reads < 100) {
+        read = t.transfer.ReadQueued();
+        ++reads;
+    }
+    EXPECT_EQ(read, Read::Ended);
+    EXPECT_EQ(reads, 13);
+    EXPECT_EQ(t.transfer.TakePicture().size(), PictureBufferSize);
+}
+
+}  // namespace
+}  // namespace wavetrak::testing
