@@ -114,7 +114,9 @@ bool replaceFile(const fs::path& source, const fs::path& destination) {
     const fs::path folder = folderOf(destination);
     if (!destinationMode(destination, mode) || !writableFolder(folder)) return false;
 
-    std::string temporary = (folder / ("." + destination.filename().string() + ".XXXXXX")).string();
+    std::string hiddenName = ".";
+    hiddenName.append(destination.filename().string()).append(".XXXXXX");
+    std::string temporary = (folder / hiddenName).string();
     FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!out.valid()) return false;
     bool written =

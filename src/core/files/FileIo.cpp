@@ -77,7 +77,9 @@ int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
-        temporary = target.parent_path() / ("." + target.filename().string() + suffix + ".tmp");
+        std::string name = ".";
+        name.append(target.filename().string()).append(suffix).append(".tmp");
+        temporary = target.parent_path() / name;
         const int fd =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;

@@ -101,8 +101,7 @@ IniFile IniFile::Parse(std::string_view text) {
     return ini;
 }
 
-std::optional<std::size_t> IniFile::FindKey(std::string_view section,
-                                            std::string_view key) const {
+std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::string_view key) const {
     const std::string wantedSection = Lower(section);
     const std::string wantedKey = Lower(key);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -143,9 +142,9 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
     return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key,
-                          std::string_view value) {
-    std::string line = std::string(key) + "=" + std::string(value);
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    std::string line;
+    line.append(key).append("=").append(value);
     if (auto index = FindKey(section, key)) {
         lines_[*index].text = std::move(line);
         return;
@@ -159,7 +158,9 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
     if (!lines_.empty() && !Trim(lines_.back().text).empty()) {
         lines_.push_back({"", lines_.back().section});
     }
-    lines_.push_back({"[" + std::string(section) + "]", sectionName});
+    std::string header = "[";
+    header.append(section).append("]");
+    lines_.push_back({std::move(header), sectionName});
     lines_.push_back({std::move(line), sectionName});
 }
 

@@ -58,7 +58,9 @@ void InstrumentLink::StepFirstPictureByte() {
 void InstrumentLink::StepPictureRead() {
     const UsbPictureTransfer::Read read = transfer_.ReadQueued();
     if (read == UsbPictureTransfer::Read::Waiting) return;
-    ports_.status.SetRxTotal("(" + std::to_string(transfer_.Total()) + ")");
+    std::string total = "(";
+    total.append(std::to_string(transfer_.Total())).append(")");
+    ports_.status.SetRxTotal(total);
     if (read == UsbPictureTransfer::Read::Ended) {
         EndUsbPicture(true);
         return;

@@ -11,13 +11,15 @@ std::string Field4(int value) {
 }
 
 std::string ValueReply(int code, std::initializer_list<int> fields, int count) {
-    std::string text = "\x02" + Field4(code) + Field4(count);
+    std::string text = "\x02";
+    text.append(Field4(code)).append(Field4(count));
     for (int field : fields) text += Field4(field);
     return text + "\x03";
 }
 
 std::string SampleReply(int code, const std::vector<int>& samples, int count) {
-    std::string text = "\x02" + Field4(code) + Field4(count);
+    std::string text = "\x02";
+    text.append(Field4(code)).append(Field4(count));
     char sample[8];
     for (int value : samples) {
         std::snprintf(sample, sizeof sample, "%03d", value);
@@ -27,7 +29,9 @@ std::string SampleReply(int code, const std::vector<int>& samples, int count) {
 }
 
 std::string Message(std::string_view fields) {
-    return "\x02" + std::string(fields) + "\x03";
+    std::string text = "\x02";
+    text.append(fields).append("\x03");
+    return text;
 }
 
 }  // namespace wavetrak::testing

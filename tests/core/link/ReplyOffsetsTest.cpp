@@ -62,7 +62,8 @@ TEST(ReplyOffsets, AllSettingsAndRecallReportFillTheirFieldsInOrder) {
     for (const Case& c : {Case{209, allSettings}, Case{207, recallReport}}) {
         SCOPED_TRACE(c.code);
         // Field i carries (i + 1) in both bytes, so a swapped or shifted field shows.
-        std::string reply = "\x02" + Field4(c.code) + Field4(4 * static_cast<int>(c.places.size()));
+        std::string reply = "\x02";
+        reply.append(Field4(c.code)).append(Field4(4 * static_cast<int>(c.places.size())));
         std::vector<std::pair<Place, int>> expected;
         for (std::size_t i = 0; i < c.places.size(); ++i) {
             const int value = 257 * static_cast<int>(i + 1);

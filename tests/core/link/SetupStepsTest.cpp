@@ -9,7 +9,7 @@ std::string Steps(SetupSequence& sequence, TScopeFrame& frame) {
     std::string steps;
     while (const auto request = sequence.Next(frame)) {
         steps += std::to_string(request->code);
-        if (request->value) steps += "/" + std::to_string(*request->value);
+        if (request->value) steps.append("/").append(std::to_string(*request->value));
         steps += ' ';
     }
     return steps;
