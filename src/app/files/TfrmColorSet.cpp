@@ -54,8 +54,9 @@ TfrmColorSet::TfrmColorSet(DisplayColors& colors, QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
 
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setContentsMargins(4, 4, 4, 6);
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(3);
     auto* heading = new QLabel(QStringLiteral("Color Setting"), this);
     heading->setAlignment(Qt::AlignCenter);
     heading->setFrameShape(QFrame::Panel);
@@ -74,7 +75,7 @@ TfrmColorSet::TfrmColorSet(DisplayColors& colors, QWidget* parent)
         grid->addWidget(swatch, row + 1, 1);
         auto* button = BlueButton(QStringLiteral("C"), this);
         button->setObjectName(QString::fromLatin1(spec.button));
-        button->setFixedSize(20, 20);
+        button->setFixedSize(18, 20);
         buttons_[static_cast<std::size_t>(row)] = button;
         grid->addWidget(button, row + 1, 2);
         connect(button, &QPushButton::clicked, this, [this, row] { PickColor(row); });
