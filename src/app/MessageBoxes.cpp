@@ -7,6 +7,8 @@ namespace {
 
 void ShowBox(QWidget& parent, QMessageBox::Icon icon, const QString& text) {
     auto* box = new QMessageBox(icon, QStringLiteral("Wavetrak"), text, QMessageBox::Ok, &parent);
+    // Texts name device paths and files from outside: never read them as markup.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();

@@ -1,5 +1,6 @@
 // wavetrak: the desktop program.
 #include <QApplication>
+#include <QIcon>
 #include <iostream>
 
 #include "AppOptions.h"
@@ -9,6 +10,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wavetrak"));
     QApplication::setApplicationVersion(QStringLiteral(WAVETRAK_VERSION));
+    // The installed desktop entry and icon, so the desktop shows the program as its own.
+    QApplication::setDesktopFileName(QStringLiteral("org.wavetrak.Wavetrak"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("wavetrak")));
     const wavetrak::ParsedAppOptions parsed = wavetrak::ParseAppOptions(application.arguments());
     if (!parsed.options) {
         std::cerr << "wavetrak: " << parsed.error.toStdString() << '\n' << wavetrak::AppUsage;

@@ -1,6 +1,7 @@
 // The port and colour dialogs: what "&Close", "&Default" and the close box keep.
 #include <QButtonGroup>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,8 +66,9 @@ class DialogsTest : public QObject {
         QCOMPARE(dialog->RadioGroup2().checkedId(), 2);
         QCOMPARE(dialog->RadioGroup3().checkedId(), 1);
         QCOMPARE(dialog->RadioGroup2().checkedButton()->text(), QStringLiteral("4800 bps"));
-        QCOMPARE(dialog->findChild<QLabel*>("DevicePath")->text(),
-                 QStringLiteral("COM 1 = %1").arg(QString::fromStdString(h_->pty.SlavePath())));
+        QCOMPARE(dialog->findChild<QLabel*>("DevicePath")->text(), QStringLiteral("COM 1 ="));
+        QCOMPARE(dialog->findChild<QComboBox*>("ComDevicePicker")->currentText(),
+                 QString::fromStdString(h_->pty.SlavePath()));
     }
 
     // "&Close" stores the choice and stop bits 0; the port is opened again either way.

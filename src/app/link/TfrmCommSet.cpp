@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "TfrmCommSetDevices.h"
+
 namespace wavetrak {
 namespace {
 
@@ -32,7 +34,8 @@ QButtonGroup* RadioGroup(QVBoxLayout& layout, const QString& title, const QStrin
 
 }  // namespace
 
-TfrmCommSet::TfrmCommSet(GlobalSettings& settings, QWidget* parent)
+TfrmCommSet::TfrmCommSet(GlobalSettings& settings, QWidget* parent,
+                         const std::filesystem::path& deviceRoot)
     : QDialog(parent), settings_(settings) {
     setObjectName(QStringLiteral("frmCommSet"));
     setWindowTitle(QStringLiteral("Comm. Port Setup."));
@@ -64,7 +67,9 @@ TfrmCommSet::TfrmCommSet(GlobalSettings& settings, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     devicePath_ = new QLabel(this);
     devicePath_->setObjectName(QStringLiteral("DevicePath"));
-    bottom->addWidget(devicePath_, 1);
+    bottom->addWidget(devicePath_);
+    devices_ = new ComDevicePicker(settings.ComDevicePaths, deviceRoot, this);
+    bottom->addWidget(devices_, 1);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setFixedSize(82, 22);
     close->setStyleSheet(QStringLiteral("color: blue;"));
@@ -76,16 +81,16 @@ TfrmCommSet::TfrmCommSet(GlobalSettings& settings, QWidget* parent)
     ShowDevicePath();
 }
 
-// The device file that the chosen COM name stands for on this system.
+// The device file that the chosen COM name stands for on this system, to pick from the
+// serial devices present.
 void TfrmCommSet::ShowDevicePath() {
     const int port = port_->checkedId();
+    devices_->ShowPort(port);
     if (port < 0 || static_cast<std::size_t>(port) >= settings_.ComDevicePaths.size()) {
         devicePath_->clear();
         return;
     }
-    devicePath_->setText(QStringLiteral("COM %1 = %2")
-                             .arg(port + 1)
-                             .arg(QString::fromStdString(settings_.ComDevicePaths[port])));
+    devicePath_->setText(QStringLiteral("COM %1 =").arg(port + 1));
 }
 
 void TfrmCommSet::ToolbarButton971Click() {
@@ -95,6 +100,7 @@ void TfrmCommSet::ToolbarButton971Click() {
     if (parity_->checkedId() >= 0)
         settings_.Parity = static_cast<std::uint8_t>(parity_->checkedId());
     settings_.StopBits = 0;
+    settings_.ComDevicePaths = devices_->Paths();
     accept();
 }
 

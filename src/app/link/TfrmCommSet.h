@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 
 #include "files/GlobalSettings.h"
 
@@ -8,6 +9,8 @@ class QButtonGroup;
 class QLabel;
 
 namespace wavetrak {
+
+class ComDevicePicker;
 
 // "Comm. Port Setup.": port, baud rate and parity as radio groups. "&Close" stores the
 // choice into the settings (and stop bits 0); the window's close box stores nothing.
@@ -17,7 +20,9 @@ class TfrmCommSet : public QDialog {
     static constexpr int ClientWidth = 320;
     static constexpr int ClientHeight = 224;
 
-    TfrmCommSet(GlobalSettings& settings, QWidget* parent = nullptr);
+    // The device picker lists the serial devices under deviceRoot (the system's "/").
+    TfrmCommSet(GlobalSettings& settings, QWidget* parent = nullptr,
+                const std::filesystem::path& deviceRoot = "/");
 
     QButtonGroup& RadioGroup1() const { return *port_; }
     QButtonGroup& RadioGroup2() const { return *baud_; }
@@ -34,6 +39,7 @@ class TfrmCommSet : public QDialog {
     QButtonGroup* baud_;
     QButtonGroup* parity_;
     QLabel* devicePath_;
+    ComDevicePicker* devices_;
 };
 
 }  // namespace wavetrak
