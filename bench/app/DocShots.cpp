@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     if (argc != 3) return 2;
     const QString out = QString::fromLocal8Bit(argv[2]);
     DemoSimulator sim(QCoreApplication::applicationDirPath() + "/kx2600-sim");
-    if (!sim.Start({"--pace", "921600"})) return 1;
+    if (!sim.Start({"--pace", "115200"})) return 1;
     QTemporaryDir folder;
     const std::filesystem::path root = folder.path().toStdString();
     GlobalSettings settings;

@@ -23,6 +23,7 @@ class QMdiSubWindow;
 
 namespace wavetrak {
 
+class ReportPrinting;
 class TfrmOSCChild;
 
 // Where the main window finds its files and devices; the composition root fills it.
@@ -104,9 +105,6 @@ class TfrmMain : public QMainWindow,
     void frameLoaded();
     // The setup sequence of the window in slot has ended.
     void setupFinished(int slot);
-    // File > Print and Print Setup, for the report's dialogs.
-    void printRequested(int slot);
-    void printSetupRequested();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -134,6 +132,7 @@ class TfrmMain : public QMainWindow,
     std::optional<std::uint8_t> CreateScopeWindow();
     TfrmOSCChild* ActiveWindow() const { return table_.ActiveWindow(); }
     bool RequireActiveWindow();
+    ReportPrinting& Printing();
     void OpenDataFile(const QString& path);
     void SaveDataFile(const QString& path);
     void SetEnabled(std::initializer_list<std::string_view> hints, bool on);
@@ -163,6 +162,7 @@ class TfrmMain : public QMainWindow,
     std::unique_ptr<LinkTransports> transports_;
     ScopeWindowTable<TfrmOSCChild> table_;
     QTimer timer2_;
+    ReportPrinting* printing_ = nullptr;  // made at the first Print or Print Setup
     bool sessionPending_ = true;
     bool quitRequested_ = false;
 };

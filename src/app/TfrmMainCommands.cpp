@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QUrl>
 
+#include "ReportPrinting.h"
 #include "TfrmAbout.h"
 #include "TfrmColorSet.h"
 #include "TfrmCommSet.h"
@@ -103,13 +104,25 @@ void TfrmMain::SaveDataFile(const QString& path) {
     }
 }
 
+// The report prints the window in ActiveSlot as it is when the dialogs are done.
+ReportPrinting& TfrmMain::Printing() {
+    if (!printing_) {
+        printing_ = new ReportPrinting(this, settings_, [this]() -> std::optional<ReportWindow> {
+            const TfrmOSCChild* window = ActiveWindow();
+            if (!window) return std::nullopt;
+            return ReportWindowOf(window->Model(), window->ScopeBitmap(), window->NotesLines());
+        });
+    }
+    return *printing_;
+}
+
 void TfrmMain::Print1Click() {
     if (!RequireActiveWindow()) return;
-    emit printRequested(table_.Slots().ActiveSlot());
+    Printing().Print1Click();
 }
 
 void TfrmMain::PrintSetup1Click() {
-    emit printSetupRequested();
+    Printing().PrintSetup1Click();
 }
 
 void TfrmMain::USB1Click() {

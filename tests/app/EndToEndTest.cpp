@@ -106,8 +106,8 @@ class EndToEndTest : public QObject {
 
     // RUN acquires continuously and shows the frame rate; the traces move.
     void runShowsFrameRateAndLiveTraces() {
-        // Paced as the USB converter runs, so each reply takes its time and the rate shows.
-        SimHarness s({"--pace", "921600"});
+        // Paced so that a trace reply outlasts a polling tick: the rate shows only after a wait.
+        SimHarness s({"--pace", "115200"});
         QVERIFY(s.Start());
         QVERIFY(s.Setup());
         const auto first = s.Window1().Frame().Ch1Data;
