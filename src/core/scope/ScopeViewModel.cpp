@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "link/KnobCodes.h"
 #include "scope/ChannelMaths.h"
 #include "scope/ChannelTraces.h"
 #include "scope/FrameTexts.h"
@@ -12,12 +13,13 @@
 namespace wavetrak {
 namespace {
 
-// Command codes of the values a marker drag sets on the instrument.
-constexpr std::uint16_t Ch1PositionCode = 8;
-constexpr std::uint16_t Ch2PositionCode = 28;
+// Command codes of the values a marker drag sets on the instrument: the knob codes, and
+// the maths position, which no knob sets.
+constexpr std::uint16_t Ch1PositionCode = KnobCodeOf(KnobKind::Ch1Position);
+constexpr std::uint16_t Ch2PositionCode = KnobCodeOf(KnobKind::Ch2Position);
 constexpr std::uint16_t MathPositionCode = 27;
-constexpr std::uint16_t HorizontalPositionCode = 43;
-constexpr std::uint16_t TriggerLevelCode = 93;
+constexpr std::uint16_t HorizontalPositionCode = KnobCodeOf(KnobKind::HorizontalPosition);
+constexpr std::uint16_t TriggerLevelCode = KnobCodeOf(KnobKind::TriggerLevel);
 
 // A dragged level or position stays where its marker can be seen: the pointer may be
 // released far off the screen, and the instrument should get the value the marker shows.
