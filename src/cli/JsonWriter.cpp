@@ -5,9 +5,13 @@
 
 namespace wavetrak::cli {
 
-JsonObjectWriter::JsonObjectWriter(std::ostream& out) : out_(out) { out_ << "{"; }
+JsonObjectWriter::JsonObjectWriter(std::ostream& out) : out_(out) {
+    out_ << "{";
+}
 
-JsonObjectWriter::~JsonObjectWriter() { out_ << (first_ ? "}\n" : "\n}\n"); }
+JsonObjectWriter::~JsonObjectWriter() {
+    out_ << (first_ ? "}\n" : "\n}\n");
+}
 
 void JsonObjectWriter::Key(std::string_view key) {
     out_ << (first_ ? "\n  " : ",\n  ");

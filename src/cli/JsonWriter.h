@@ -7,7 +7,7 @@ namespace wavetrak::cli {
 
 // Writes one flat JSON object, member by member.
 class JsonObjectWriter {
-public:
+  public:
     explicit JsonObjectWriter(std::ostream& out);
     ~JsonObjectWriter();
     JsonObjectWriter(const JsonObjectWriter&) = delete;
@@ -17,7 +17,7 @@ public:
     void Number(std::string_view key, double value);
     void String(std::string_view key, std::string_view value);
 
-private:
+  private:
     void Key(std::string_view key);
     std::ostream& out_;
     bool first_ = true;

@@ -12,22 +12,23 @@ int main(int argc, char** argv) {
     }
     using namespace wavetrak;
     TScopeFrame frame = FreshFrame();
-    frame.TimeBase = 17;    // 1 ms
-    frame.Ch1VoltDiv = 8;   // 1 V
+    frame.TimeBase = 17;   // 1 ms
+    frame.Ch1VoltDiv = 8;  // 1 V
     frame.Ch2VoltDiv = 8;
     frame.Ch1Coupling = 1;  // DC
     frame.Ch2Coupling = 1;
     frame.TrigSource = 0;
     frame.TrigLevel = 175;
     frame.MathShown = 1;
-    frame.DisplayType = 1;  // vectors
+    frame.DisplayType = 1;                    // vectors
     constexpr double pointsPerPeriod = 50.0;  // one period a division
     for (std::size_t i = 0; i < TracePoints; ++i) {
         const double phase = 2 * std::numbers::pi * static_cast<double>(i) / pointsPerPeriod;
         // CH1 0 V at 352 - 175 = 177; 2 divisions of amplitude.
         frame.Ch1Data[i] = static_cast<std::uint16_t>(std::lround(177 + 50 * std::sin(phase)));
         // CH2 0 V at 352 - 275 = 77; 0..1.5 divisions.
-        frame.Ch2Data[i] = static_cast<std::uint16_t>(std::fmod(i, pointsPerPeriod) < 25 ? 114 : 77);
+        frame.Ch2Data[i] =
+            static_cast<std::uint16_t>(std::fmod(i, pointsPerPeriod) < 25 ? 114 : 77);
     }
     const NotesLines notes{"Sample acquisition", "CH1 1 kHz sine, CH2 1 kHz square"};
     FileStatus status = SaveFrameAndNotes(argv[1], frame, notes);

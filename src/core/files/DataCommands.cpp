@@ -41,8 +41,8 @@ SessionRestore RestoreSession(const std::filesystem::path& folder) {
     SessionRestore restore;
     // The notes go by their own fixed name, which is what the data name gives too.
     restore.data = OpenFrameAndNotes(dataFile);
-    restore.kind = restore.data.frame ? SessionRestore::Kind::Restored
-                                      : SessionRestore::Kind::Refused;
+    restore.kind =
+        restore.data.frame ? SessionRestore::Kind::Restored : SessionRestore::Kind::Refused;
     return restore;
 }
 

@@ -11,7 +11,7 @@ namespace wavetrak {
 // key names match without regard to case, and everything we do not write (other
 // sections, other keys, comments, blank lines) is kept as it was.
 class IniFile {
-public:
+  public:
     static IniFile Parse(std::string_view text);
 
     std::optional<std::string> ReadString(std::string_view section, std::string_view key) const;
@@ -28,7 +28,7 @@ public:
 
     std::string Text() const;  // lines ended by CR LF
 
-private:
+  private:
     struct Line {
         std::string text;
         std::string section;  // lower-cased name of the section the line belongs to

@@ -1,8 +1,8 @@
 #include "files/SettingsFile.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <system_error>
-#include <unistd.h>
 
 namespace wavetrak {
 namespace {
@@ -29,9 +29,13 @@ constexpr ColorKey ColorKeys[] = {
     {"GoNoGo Color", &DisplayColors::GoNoGo},
 };
 
-std::string ComKey(std::size_t index) { return "COM" + std::to_string(index + 1); }
+std::string ComKey(std::size_t index) {
+    return "COM" + std::to_string(index + 1);
+}
 
-std::uint8_t LowByte(long value) { return static_cast<std::uint8_t>(value & 0xFF); }
+std::uint8_t LowByte(long value) {
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
 
 }  // namespace
 

@@ -108,7 +108,7 @@ class InstrumentLink {
     // --- State, for the shell and for tests ---
     const TScopeFrame& ReceiveFrame() const { return receiveFrame_; }
     // The cycling toolbar buttons step a setting of the frame and send it.
-    void SetReceiveField(std::uint8_t TScopeFrame::* field, std::uint8_t value) {
+    void SetReceiveField(std::uint8_t TScopeFrame::*field, std::uint8_t value) {
         receiveFrame_.*field = value;
     }
     bool ReplyReceived() const { return gate_.ReplyReceived(); }

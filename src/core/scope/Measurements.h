@@ -10,8 +10,24 @@ namespace wavetrak {
 
 // The parameter table: nine measurements for each channel, in this order.
 enum ParameterLabel : std::size_t {
-    CPPCH1, CRMSCH1, CMEANCH1, CFREQCH1, CRISECH1, CFALLCH1, CPERIODCH1, CWIDPCH1, CWIDMCH1,
-    CPPCH2, CRMSCH2, CMEANCH2, CFREQCH2, CRISECH2, CFALLCH2, CPERIODCH2, CWIDPCH2, CWIDMCH2,
+    CPPCH1,
+    CRMSCH1,
+    CMEANCH1,
+    CFREQCH1,
+    CRISECH1,
+    CFALLCH1,
+    CPERIODCH1,
+    CWIDPCH1,
+    CWIDMCH1,
+    CPPCH2,
+    CRMSCH2,
+    CMEANCH2,
+    CFREQCH2,
+    CRISECH2,
+    CFALLCH2,
+    CPERIODCH2,
+    CWIDPCH2,
+    CWIDMCH2,
     ParameterLabelCount
 };
 

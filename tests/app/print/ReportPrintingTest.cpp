@@ -142,8 +142,7 @@ void ReportPrintingTest::WindowClosedWhileTheDialogsWereOpenPrintsNothing() {
     QTest::mouseClick(setup->PrintButton(), Qt::LeftButton);
 
     QTRY_VERIFY(fixture->Shown<QMessageBox>());
-    QCOMPARE(fixture->Shown<QMessageBox>()->text(),
-             QStringLiteral("No scope window is selected."));
+    QCOMPARE(fixture->Shown<QMessageBox>()->text(), QStringLiteral("No scope window is selected."));
     QVERIFY(printed.isEmpty());
     QVERIFY(!QFile::exists(fixture->PdfPath()));
 }
