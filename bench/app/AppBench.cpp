@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -58,12 +60,16 @@ long ResidentKilobytes() {
     return 0;
 }
 
-// CPU per cent of one core over the time the event loop runs.
+// CPU per cent of one core over the time the event loop runs. A plain event loop, not
+// QTest::qWait: that one wakes every 10 ms to sleep again, about 100 wake-ups a second that
+// the program itself does not have.
 double CpuPercentOver(int seconds) {
     const double before = CpuSeconds();
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(seconds * 1000);
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
     return 100.0 * (CpuSeconds() - before) / (clock.elapsed() / 1000.0);
 }
 
