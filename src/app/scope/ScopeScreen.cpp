@@ -42,8 +42,11 @@ ScopeScreen::ScopeScreen(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
+// While running most polled frames leave the picture as it was; those cost no repaint.
 void ScopeScreen::ShowRaster(const ScopeRaster& raster) {
-    image_ = RasterImage(raster);
+    QImage image = RasterImage(raster);
+    if (image == image_) return;
+    image_ = std::move(image);
     update();
 }
 

@@ -15,7 +15,7 @@ class ScopeScreen : public QWidget {
   public:
     explicit ScopeScreen(QWidget* parent = nullptr);
 
-    // Takes a copy of the picture and repaints.
+    // Takes a copy of the picture and repaints when it differs from the one shown.
     void ShowRaster(const ScopeRaster& raster);
     const QImage& Image() const { return image_; }
 

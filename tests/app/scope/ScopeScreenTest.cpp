@@ -98,6 +98,51 @@ void ScopeScreenTest::polledFrameRefillsOnlyWhatChanged() {
     QCOMPARE(chosen.count(), 0);
 }
 
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+// Most frames polled in while running leave the picture as it was: the screen is not
+// repainted for them, and is again as soon as the trace moves.
+void ScopeScreenTest::unchangedPictureIsNotRepainted() {
+    TfrmOSCChild* window = Open(0);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    ScopeScreen* screen = window->Controls().PaintBox1;
+    PaintCounter counter;
+    screen->installEventFilter(&counter);
+    TScopeFrame frame = SampleFrame();
+    window->LoadFrame(frame);
+    QTRY_VERIFY(counter.paints > 0);
+
+    counter.paints = 0;
+    window->LoadFrame(frame);
+    window->LoadFrame(frame);
+    QTest::qWait(100);
+    QCOMPARE(counter.paints, 0);
+
+    frame.Ch1Data[100] = static_cast<std::uint8_t>(frame.Ch1Data[100] + 40);
+    window->LoadFrame(frame);
+    QTRY_VERIFY(counter.paints > 0);
+    ExpectScreenMatches([&] {
+        ScopeViewModel reference({2026, 1, 1});
+        ScopeRaster bitmap, picture;
+        reference.Paint(reference.LoadFrame(frame), host_->colors, bitmap, picture);
+        return picture;
+    }());
+}
+
 // The widest texts the readouts take: the largest probe and scale, a time base with a
 // two-decimal text, an EXT trigger level, a selected cursor type; and a full-scale square
 // wave with an extreme trigger level for the parameter and level readouts.

@@ -12,6 +12,7 @@ class ScopeScreenTest : public ScopeWindowFixture {
   private slots:
     void screenShowsTheEngineBitmap();
     void polledFrameRefillsOnlyWhatChanged();
+    void unchangedPictureIsNotRepainted();
     void textsFitTheirControls();
     void highDensityScreenShowsWholePixelBlocks();
     void triggerMarkerDragSendsOneCommandOnRelease();
