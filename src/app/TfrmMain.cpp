@@ -57,7 +57,7 @@ TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
     addToolBar(Qt::BottomToolBarArea, statusHolder);
     status_->Edit1()->installEventFilter(this);
 
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
         if (sub == nullptr) return;
         if (auto* window = qobject_cast<TfrmOSCChild*>(sub->widget())) window->FormActivate();
     });
