@@ -97,15 +97,15 @@ void TfrmMain::BuildMenus() {
 }
 
 void TfrmMain::BuildToolbars() {
-    for (const Toolbar& spec : MainToolbars()) {
-        auto* bar = new QToolBar(Caption(spec.title), this);
-        bar->setObjectName(Caption(spec.objectName));
+    for (const Toolbar& toolbar : MainToolbars()) {
+        auto* bar = new QToolBar(Caption(toolbar.title), this);
+        bar->setObjectName(Caption(toolbar.objectName));
         bar->setAllowedAreas(Qt::AllToolBarAreas);
         bar->setMovable(true);
         bar->setFloatable(false);
         bar->toggleViewAction()->setVisible(false);
         bar->setIconSize(QSize(16, 16));
-        for (const ToolButton& button : spec.buttons) {
+        for (const ToolButton& button : toolbar.buttons) {
             if (button.action == ToolAction::Separator) {
                 bar->addSeparator();
                 continue;

@@ -65,21 +65,21 @@ TfrmColorSet::TfrmColorSet(DisplayColors& colors, QWidget* parent)
     grid->addWidget(heading, 0, 0, 1, 3);
 
     for (int row = 0; row < RowCount; ++row) {
-        const ColorRow& spec = Rows[static_cast<std::size_t>(row)];
-        grid->addWidget(new QLabel(QString::fromLatin1(spec.label), this), row + 1, 0);
+        const ColorRow& colorRow = Rows[static_cast<std::size_t>(row)];
+        grid->addWidget(new QLabel(QString::fromLatin1(colorRow.label), this), row + 1, 0);
         auto* swatch = new QFrame(this);
-        swatch->setObjectName(QString::fromLatin1(spec.swatch));
+        swatch->setObjectName(QString::fromLatin1(colorRow.swatch));
         swatch->setFixedSize(70, 5);
         swatch->setAutoFillBackground(true);
         swatches_[static_cast<std::size_t>(row)] = swatch;
         grid->addWidget(swatch, row + 1, 1);
         auto* button = BlueButton(QStringLiteral("C"), this);
-        button->setObjectName(QString::fromLatin1(spec.button));
+        button->setObjectName(QString::fromLatin1(colorRow.button));
         button->setFixedSize(18, 20);
         buttons_[static_cast<std::size_t>(row)] = button;
         grid->addWidget(button, row + 1, 2);
         connect(button, &QPushButton::clicked, this, [this, row] { PickColor(row); });
-        PaintSwatch(row, colors_.*spec.color);
+        PaintSwatch(row, colors_.*colorRow.color);
     }
 
     auto* defaults = BlueButton(QStringLiteral("&Default"), this);
