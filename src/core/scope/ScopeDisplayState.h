@@ -18,6 +18,7 @@ struct CursorState {
     // Where a dragged trigger marker stands on the screen; the trigger position or level
     // itself changes only at the release.
     std::int32_t DraggedTriggerValue = 0;
+    bool operator==(const CursorState&) const = default;
 };
 
 // Selected index of a scale selector; NoSelection when the list has none selected.
@@ -38,6 +39,7 @@ struct ScopeDisplayState {
     int Ch2VoltSelection = NoSelection;
     int TimeSelection = NoSelection;
     CursorState Cursors;
+    bool operator==(const ScopeDisplayState&) const = default;
 };
 
 }  // namespace wavetrak

@@ -1,6 +1,7 @@
 #include "scope/ScopeViewModel.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "link/KnobCodes.h"
 #include "scope/ChannelMaths.h"
@@ -35,6 +36,11 @@ std::uint8_t Toggled(std::uint8_t flag) {
     return flag == 0 ? 1 : 0;
 }
 
+// The record has no hidden padding (its gaps are fields), so its bytes are its value.
+bool SameRecord(const TScopeFrame& a, const TScopeFrame& b) {
+    return std::memcmp(&a, &b, sizeof(TScopeFrame)) == 0;
+}
+
 }  // namespace
 
 ScopeViewModel::ScopeViewModel(const CalendarDate& today) {
@@ -55,6 +61,11 @@ void ScopeViewModel::FormCreate(const CalendarDate& today) {
 }
 
 ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
+    // While running, most polled frames repeat the one shown (several polls to a new
+    // trace); what is drawn depends only on the frame and the display state, so an
+    // unchanged pair needs no drawing.
+    const TScopeFrame shownFrame = frame_;
+    const ScopeDisplayState shownDisplay = display_;
     // Copied first: the source may be a buffer the caller reuses, or this very frame
     // (a plain record, so assigning it to itself is harmless).
     frame_ = source;
@@ -78,7 +89,12 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
     MeasureFrame();
     ClearOrComputeMath();
     frame_.MathShown = 1;
-    return RefreshScope();
+    ScopeViewUpdate update = RefreshScope();
+    // A drag draws straight onto the screen, so its redraw is always kept.
+    if (!display_.Cursors.Dragging && SameRecord(frame_, shownFrame) && display_ == shownDisplay) {
+        update.redraw = RedrawNothing;
+    }
+    return update;
 }
 
 void ScopeViewModel::FillSelectors() {

@@ -233,5 +233,26 @@ TEST(ScopeViewModel, UpdatesNameTheTextsAndListsThatChanged) {
     EXPECT_EQ(model.ToggleCh1Waveform().changes, ChangedNothing);
 }
 
+// While running, most polled frames repeat the one shown; drawing them again would cost
+// the whole raster several times for every new trace.
+TEST(ScopeViewModel, RepeatedFrameIsNotDrawnAgain) {
+    ScopeViewModel model(SomeDay);
+    TScopeFrame frame = FreshFrame();
+    frame.TimeBase = 17;
+    frame.Ch1Data[100] = 20;
+    EXPECT_EQ(model.LoadFrame(frame).redraw, RedrawFull);
+    EXPECT_EQ(model.LoadFrame(frame).redraw, RedrawNothing);
+    frame.Ch2Data[10] = 3;
+    EXPECT_EQ(model.LoadFrame(frame).redraw, RedrawFull);
+    // The grid chosen on the window gives way to the frame's again: the scene changed.
+    EXPECT_EQ(model.RadioButton3Click(0).redraw, RedrawFull);
+    EXPECT_EQ(model.LoadFrame(frame).redraw, RedrawFull);
+    // A drag draws onto the screen itself; a frame polled meanwhile keeps its redraw.
+    model.PaintBox1MouseDown(MouseButton::Left, 5, 70);
+    model.PaintBox1MouseMove(5, 100);
+    ASSERT_TRUE(model.Display().Cursors.Dragging);
+    EXPECT_NE(model.LoadFrame(frame).redraw, RedrawNothing);
+}
+
 }  // namespace
 }  // namespace wavetrak
