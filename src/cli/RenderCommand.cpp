@@ -33,7 +33,7 @@ struct RenderOptions {
     std::optional<int> math;
 };
 
-std::optional<int> Number(std::string_view text) {
+std::optional<int> IntegerArgument(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<int> Choice(std::string_view text, std::initializer_list<std::stri
     return std::nullopt;
 }
 
-std::optional<RenderOptions> ParseOptions(Arguments args) {
+std::optional<RenderOptions> ParseRenderOptions(Arguments args) {
     RenderOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -76,7 +76,7 @@ std::optional<RenderOptions> ParseOptions(Arguments args) {
                      : arg == "--volts2" ? &options.volts2
                      : arg == "--time"   ? &options.time
                                          : &options.math;
-            parsed = Number(value);
+            parsed = IntegerArgument(value);
         }
         if (!target || !parsed) return std::nullopt;
         *target = parsed;
@@ -133,7 +133,7 @@ ScopeRaster RenderedBitmap(ScopeViewModel& model) {
 }  // namespace
 
 int RunRender(Arguments args) {
-    const std::optional<RenderOptions> options = ParseOptions(args);
+    const std::optional<RenderOptions> options = ParseRenderOptions(args);
     const bool png = options && EndsWith(options->output, ".png");
     if (!options || !(png || EndsWith(options->output, ".bmp"))) {
         std::cerr << RenderUsage;

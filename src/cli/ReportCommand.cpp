@@ -26,7 +26,7 @@ struct ReportOptions {
     std::optional<std::string> time;
 };
 
-std::optional<ReportOptions> ParseOptions(Arguments args) {
+std::optional<ReportOptions> ParseReportOptions(Arguments args) {
     ReportOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -93,7 +93,7 @@ int RunWithGuiApplication(const ReportOptions& options, const ReportWindow& wind
 }  // namespace
 
 int RunReport(Arguments args) {
-    const std::optional<ReportOptions> options = ParseOptions(args);
+    const std::optional<ReportOptions> options = ParseReportOptions(args);
     if (!options) {
         std::cerr << ReportUsage;
         return 2;

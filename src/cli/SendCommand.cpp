@@ -17,7 +17,7 @@ constexpr int ReplyLimitMs = 10000;
 constexpr std::size_t MaxValues = 20;
 constexpr std::size_t ShownReplyBytes = 120;
 
-std::optional<std::uint16_t> Number(std::string_view text) {
+std::optional<std::uint16_t> WordArgument(std::string_view text) {
     unsigned long number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size() || number > 0xFFFF) return {};
@@ -34,7 +34,7 @@ bool Parse(Arguments args, LinkArguments& link, std::vector<std::uint16_t>& numb
             }
             continue;
         }
-        const auto number = Number(args[i]);
+        const auto number = WordArgument(args[i]);
         if (!number) return false;
         numbers.push_back(*number);
     }

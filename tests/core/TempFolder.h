@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with the fixture.
@@ -26,3 +28,11 @@ class TempFolder {
   private:
     std::filesystem::path path_;
 };
+
+// The whole content of a file, as bytes.
+inline std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

@@ -5,8 +5,6 @@
 namespace wavetrak::sim {
 namespace {
 
-constexpr std::uint8_t Stx = 0x02;
-constexpr std::uint8_t Etx = 0x03;
 constexpr std::size_t MaxValues = 20;
 
 std::optional<long> DigitsAt(std::string_view text, std::size_t offset, std::size_t width) {

@@ -10,6 +10,10 @@
 
 namespace wavetrak::sim {
 
+// The bytes that open and close every message on the line, both ways.
+inline constexpr std::uint8_t Stx = 0x02;
+inline constexpr std::uint8_t Etx = 0x03;
+
 // One command as the instrument understands it: a code and its 16-bit values.
 struct Command {
     int code = 0;

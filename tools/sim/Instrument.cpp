@@ -8,7 +8,6 @@
 namespace wavetrak::sim {
 namespace {
 
-constexpr int GroundBase = 352;
 constexpr std::uint16_t NoRecall = 255;
 constexpr std::uint16_t LimitMargin = 10;
 

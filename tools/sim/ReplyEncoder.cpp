@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "CommandReader.h"
+
 namespace wavetrak::sim {
 namespace {
-
-constexpr std::uint8_t Stx = 0x02;
-constexpr std::uint8_t Etx = 0x03;
 
 void AppendPadded(Bytes& out, long number, std::size_t width) {
     std::string digits = std::to_string(number);

@@ -13,7 +13,6 @@ namespace {
 constexpr double SineAmplitude = 1.5;
 constexpr double SquareHigh = 2.0;
 constexpr double UnitsPerDivision = 25.0;
-constexpr int GroundBase = 352;
 constexpr std::size_t HalfRateTimeBase = 6;
 
 enum class Shape { Sine, Square };

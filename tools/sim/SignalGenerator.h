@@ -8,6 +8,8 @@
 namespace wavetrak::sim {
 
 inline constexpr std::size_t PointsPerTrace = 500;
+// The sample code of 0 V is this minus the channel's position.
+inline constexpr int GroundBase = 352;
 using Trace = std::array<std::uint16_t, PointsPerTrace>;
 
 struct Traces {

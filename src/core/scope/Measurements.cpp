@@ -13,9 +13,6 @@
 namespace wavetrak {
 namespace {
 
-constexpr double LevelsPerDivision = 25;
-constexpr double PointsPerDivision = 50;
-
 struct TimeUnit {
     std::int64_t picoseconds;
     std::string_view text;

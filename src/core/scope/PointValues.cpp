@@ -7,9 +7,6 @@
 namespace wavetrak {
 namespace {
 
-constexpr double LevelsPerDivision = 25.0;
-constexpr double PointsPerDivision = 50.0;
-
 std::optional<double> Volts(std::uint16_t code, std::uint16_t position, std::size_t voltDiv,
                             std::size_t probe) {
     if (voltDiv >= VoltDivTexts().size()) return std::nullopt;

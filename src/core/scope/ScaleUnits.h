@@ -7,6 +7,10 @@
 
 namespace wavetrak {
 
+// Sample codes in one vertical division, trace points in one horizontal division.
+inline constexpr double LevelsPerDivision = 25.0;
+inline constexpr double PointsPerDivision = 50.0;
+
 // A scale entry as the readouts write it: its value in its own unit ("2" "mV", "0.25" "us").
 struct ScaleInUnit {
     double value;

@@ -9,13 +9,6 @@
 namespace wavetrak {
 namespace {
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TScopeFrame PatternFrame() {
     TScopeFrame frame = FreshFrame();
     for (std::size_t i = 0; i < TraceCapacity; ++i) {

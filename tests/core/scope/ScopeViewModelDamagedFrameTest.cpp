@@ -6,10 +6,10 @@
 
 #include "scope/ScopeViewModel.h"
 
+#include "scope/ModelDate.h"
+
 namespace wavetrak {
 namespace {
-
-constexpr CalendarDate SomeDay{2004, 7, 5};
 
 TScopeFrame RandomFrame(std::uint32_t seed) {
     std::mt19937 random(seed);

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "scope/ModelDate.h"
+
 namespace wavetrak {
 namespace {
-
-constexpr CalendarDate SomeDay{2004, 7, 5};
 
 struct LoadCase {
     const char* name;

@@ -3,10 +3,10 @@
 #include "scope/ChannelMaths.h"
 #include "scope/ScopeViewModel.h"
 
+#include "scope/ModelDate.h"
+
 namespace wavetrak {
 namespace {
-
-constexpr CalendarDate SomeDay{2004, 7, 5};
 
 TScopeFrame RampFrame() {
     TScopeFrame frame = FreshFrame();

@@ -5,10 +5,10 @@
 #include "scope/ScopeViewModel.h"
 #include "scope/ScreenGeometry.h"
 
+#include "scope/ModelDate.h"
+
 namespace wavetrak {
 namespace {
-
-constexpr CalendarDate SomeDay{2004, 7, 5};
 
 // A window at 1 ms/div with the channels at 175 and 275 (rows 70 and 190), the trigger
 // level at 225 (row 130) and the trigger position at 100 (column 125).

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scope/NotesHeader.h"
+
+namespace wavetrak {
+
+// The date a test's scope window is created on; it only dates the notes line.
+inline constexpr CalendarDate SomeDay{2004, 7, 5};
+
+}  // namespace wavetrak
