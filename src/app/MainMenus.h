@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "ControlMenuTable.h"
+#include "control/ControlMenuTable.h"
 
 class QMenuBar;
 

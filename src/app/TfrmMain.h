@@ -14,7 +14,7 @@
 #include "MessageBoxes.h"
 #include "ScopeWindowHost.h"
 #include "StatusPanelWidget.h"
-#include "ToolbarTable.h"
+#include "control/ToolbarTable.h"
 #include "files/GlobalSettings.h"
 #include "scope/ScopeWindowTable.h"
 

@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <string_view>
 
-#include "ToolbarTable.h"
+#include "control/ToolbarTable.h"
 
 namespace wavetrak {
 

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "link/CommandEncoder.h"
+
 namespace wavetrak {
-
-namespace {
-
-constexpr std::uint16_t KeyCode = 174;
-
-}  // namespace
 
 std::uint32_t CommandIdentity(std::uint16_t code, std::span<const std::uint16_t> values) {
     const std::uint16_t key = code == KeyCode && values.size() > 1 ? values[1] : 0;

@@ -11,7 +11,6 @@ namespace wavetrak {
 
 namespace {
 
-constexpr std::uint16_t KeyCode = 174;
 constexpr std::array<std::uint16_t, 2> AutoSetValues{0, 190};
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {

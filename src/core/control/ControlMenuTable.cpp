@@ -1,9 +1,10 @@
-#include "ControlMenuTable.h"
+#include "control/ControlMenuTable.h"
+
+#include "link/CommandEncoder.h"
 
 namespace wavetrak {
 namespace {
 
-constexpr std::uint16_t KeyCode = 174;
 constexpr std::uint16_t EdgeTriggerCode = 87;
 constexpr std::uint16_t VideoTriggerCode = 89;
 

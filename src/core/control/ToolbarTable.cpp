@@ -1,4 +1,4 @@
-#include "ToolbarTable.h"
+#include "control/ToolbarTable.h"
 
 namespace wavetrak {
 
