@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -115,6 +116,8 @@ class TfrmOSCChild : public QWidget {
     ScopeRaster screen_;
     ScopeWindowControls c_;
     QPoint popupAt_;
+    // The wheel has no end of scroll: the contrast is sent once the wheel has rested.
+    QTimer contrastWheelRest_;
 };
 
 }  // namespace wavetrak

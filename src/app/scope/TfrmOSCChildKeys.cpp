@@ -1,5 +1,5 @@
 // The window previews keys and events of its controls: the main window's Ctrl shortcuts,
-// the contrast slider's end of scroll, a press on the page tabs.
+// the contrast slider's end of scroll (or the wheel's rest), a press on the page tabs.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -11,8 +11,16 @@
 #include "TfrmOSCChild.h"
 
 namespace wavetrak {
+namespace {
+
+constexpr int ContrastWheelRestMs = 300;
+
+}  // namespace
 
 void TfrmOSCChild::WatchKeys() {
+    contrastWheelRest_.setSingleShot(true);
+    contrastWheelRest_.setInterval(ContrastWheelRestMs);
+    connect(&contrastWheelRest_, &QTimer::timeout, this, &TfrmOSCChild::ScrollBar1Scroll);
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
@@ -40,6 +48,9 @@ bool TfrmOSCChild::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::MouseButtonPress:
             if (watched == c_.PageControl1->tabBar()) PageControl1Change();
+            break;
+        case QEvent::Wheel:
+            if (watched == c_.ScrollBar1) contrastWheelRest_.start();
             break;
         default:
             break;

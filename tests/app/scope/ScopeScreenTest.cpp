@@ -11,6 +11,7 @@
 #include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "ScopeScreen.h"
 #include "ScopeScreenTest.h"
@@ -250,6 +251,23 @@ void ScopeScreenTest::contrastSliderSendsOnRelease() {
 
     const int position = slider->value();
     QCOMPARE(Sent(), std::vector<std::string>{ValueMessage(119, position)});
+    QCOMPARE(slider->toolTip(), QString("Contrast Setting (%1%)").arg(position));
+}
+
+// The wheel has no release: the value goes out once, when the wheel has rested.
+void ScopeScreenTest::contrastWheelSendsOnceItRests() {
+    TfrmOSCChild* window = Open(0);
+    QScrollBar* slider = window->Controls().ScrollBar1;
+    const QPoint centre = slider->rect().center();
+    for (int notch = 0; notch < 3; ++notch) {
+        QWheelEvent wheel(centre, slider->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+    }
+    const int position = slider->value();
+    QVERIFY(position > 40);
+    QVERIFY(Sent().empty());
+    QTRY_COMPARE(Sent(), std::vector<std::string>{ValueMessage(119, position)});
     QCOMPARE(slider->toolTip(), QString("Contrast Setting (%1%)").arg(position));
 }
 

@@ -17,6 +17,7 @@ class ScopeScreenTest : public ScopeWindowFixture {
     void highDensityScreenShowsWholePixelBlocks();
     void triggerMarkerDragSendsOneCommandOnRelease();
     void contrastSliderSendsOnRelease();
+    void contrastWheelSendsOnceItRests();
     void popupMenuHoldsItsItemsInOrder();
     void notesMemoKeepsItsEditingKeys_data();
     void notesMemoKeepsItsEditingKeys();
