@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AppIcon.h"
 #include "D2xxBackendChoice.h"
 #include "DemoDriver.h"
 #include "DemoSimulator.h"
@@ -21,6 +22,7 @@ using namespace wavetrak;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(WavetrakIcon());
     if (argc != 3) return 2;
     const QString out = QString::fromLocal8Bit(argv[2]);
     DemoSimulator sim(QCoreApplication::applicationDirPath() + "/kx2600-sim");

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <iostream>
 
+#include "AppIcon.h"
 #include "AppOptions.h"
 #include "ProgramEntry.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(WAVETRAK_VERSION));
     // The installed desktop entry and icon, so the desktop shows the program as its own.
     QApplication::setDesktopFileName(QStringLiteral("org.wavetrak.Wavetrak"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("wavetrak")));
+    QApplication::setWindowIcon(wavetrak::WavetrakIcon());
     const wavetrak::ParsedAppOptions parsed = wavetrak::ParseAppOptions(application.arguments());
     if (!parsed.options) {
         std::cerr << "wavetrak: " << parsed.error.toStdString() << '\n' << wavetrak::AppUsage;

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "AppIcon.h"
 #include "MainWindowHarness.h"
 #include "TfrmOSCChild.h"
 
@@ -51,6 +52,12 @@ class ScopeWindowsTest : public QObject {
     void firstStartShowsWindowOneAndTheTitle() {
         QCOMPARE(h_->window->windowTitle(), QStringLiteral("Wavetrak "));
         QCOMPARE(Titles(*h_->window), QStringList{"Wavetrak - 1"});
+    }
+
+    // A run from the build folder has no installed icon: the built-in one stands in, for
+    // the main window and the scope windows' title bars alike.
+    void theProgramIconIsBuiltIn() {
+        QVERIFY(wavetrak::WavetrakIcon().availableSizes().contains(QSize(16, 16)));
     }
 
     // After closing windows 1 and 2 of three, New takes the lowest free numbers first.
