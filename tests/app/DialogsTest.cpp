@@ -46,13 +46,11 @@ class DialogsTest : public QObject {
   private slots:
     void init() {
         h_ = std::make_unique<MainWindowHarness>();
-        h_->usb.present = false;
         h_->settings.Port = 0;
         h_->settings.BaudRate = 2;
         h_->settings.Parity = 1;
         h_->settings.StopBits = 3;
-        QVERIFY(h_->Start());
-        h_->CloseBoxes();
+        QVERIFY(h_->StartWithoutUsb());
     }
     void cleanup() { h_.reset(); }
 

@@ -64,6 +64,14 @@ class MainWindowHarness {
         return started.wait(5000) || started.count() == 1;
     }
 
+    // Started with no USB converter plugged in, its "USB is not available." box closed.
+    bool StartWithoutUsb() {
+        usb.present = false;
+        const bool started = Start();
+        CloseBoxes();
+        return started;
+    }
+
     // What the link wrote since the last call, once `count` bytes are in (or time is up).
     std::string Sent(std::size_t count) { return pty.Receive(count, 3000); }
     // Everything that arrives within the time.

@@ -43,9 +43,7 @@ class ScopeWindowsTest : public QObject {
   private slots:
     void init() {
         h_ = std::make_unique<MainWindowHarness>();
-        h_->usb.present = false;
-        QVERIFY(h_->Start());
-        h_->CloseBoxes();
+        QVERIFY(h_->StartWithoutUsb());
     }
     void cleanup() { h_.reset(); }
 

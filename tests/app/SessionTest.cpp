@@ -122,9 +122,7 @@ class SessionTest : public QObject {
     // At exit: the current window's frame and notes, then the settings file.
     void exitSavesSessionThenSettings() {
         MainWindowHarness h;
-        h.usb.present = false;
-        QVERIFY(h.Start());
-        h.CloseBoxes();
+        QVERIFY(h.StartWithoutUsb());
         h.window->New1Click();
         TfrmOSCChild* second = h.window->ScopeWindow(1);
         second->LoadFrame(SessionFrame(0));
