@@ -141,12 +141,11 @@ ScopeViewUpdate ScopeViewModel::SetMathMode(std::uint8_t mode) {
     return RefreshScope();
 }
 
-ScopeViewUpdate ScopeViewModel::ComputeMath() {
+void ScopeViewModel::ComputeMath() {
     const std::optional<std::int32_t> marker =
         ComputeMathTrace(frame_, display_.Ch1Position, display_.Ch2Position);
     // A maths marker being dragged stays under the pointer.
     if (marker && !IsDragging(DragMath)) display_.MathPosition = *marker;
-    return RefreshScope();
 }
 
 void ScopeViewModel::MeasureFrame() {

@@ -36,7 +36,6 @@ class ScopeViewModel {
     ScopeViewUpdate RefreshScope();
     // The Math > Arithmetic choice (0 off, 1..5 the maths modes).
     ScopeViewUpdate SetMathMode(std::uint8_t mode);
-    ScopeViewUpdate ComputeMath();
     // Re-measures the parameter table; the caller redraws.
     void MeasureFrame();
     void UpdateCursorReadouts();
@@ -83,6 +82,9 @@ class ScopeViewModel {
     void FillSelectors();
     void ApplyGridSetting();
     void ClearOrComputeMath();
+    // The maths trace and its marker; no redraw of its own, so the caller's update keeps
+    // every change made before it.
+    void ComputeMath();
     std::int32_t* DraggedPosition();
     bool IsDragging(DragTargetValue target) const;
     ScopeViewUpdate Finish(ScopeRedraw redraw);

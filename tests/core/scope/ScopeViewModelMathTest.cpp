@@ -127,6 +127,21 @@ TEST(ScopeViewModel, ParametersFollowLoadAndMathModeNotTheSelectors) {
     EXPECT_EQ(model.Parameters()[CPPCH1], "3.9mV");
 }
 
+// With maths on, a polled frame still names the readouts and lists it changed, so the
+// window refills them.
+TEST(ScopeViewModel, MathsOnKeepsTheChangesOfALoad) {
+    ScopeViewModel model(SomeDay);
+    TScopeFrame frame = FreshFrame();
+    frame.MathMode = MathInverseCh1;
+    model.LoadFrame(frame);
+    frame.TimeBase = 17;
+    frame.Ch1Data[100] = 20;
+    const ScopeChange changes = model.LoadFrame(frame).changes;
+    EXPECT_TRUE(HasChange(changes, ChangedSettingsReadouts));
+    EXPECT_TRUE(HasChange(changes, ChangedTimeItems));
+    EXPECT_TRUE(HasChange(changes, ChangedParameters));
+}
+
 TEST(ScopeViewModel, PopupTogglesChangeTheFrame) {
     ScopeViewModel model(SomeDay);
     TScopeFrame frame = FreshFrame();
