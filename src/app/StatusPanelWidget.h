@@ -20,10 +20,7 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     explicit StatusPanelWidget(QWidget* parent = nullptr);
 
     QLineEdit* Edit1() const { return edit1_; }
-    QLabel* TxStr() const { return txStr_; }
     QLabel* Label1() const { return label1_; }
-    QLabel* TxTot() const { return txTot_; }
-    QLabel* RxTot() const { return rxTot_; }
 
     void SetTxStr(std::string_view text) override;
     void SetTxTotal(std::string_view text) override;

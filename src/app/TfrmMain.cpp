@@ -12,6 +12,7 @@
 #include "TfrmOSCChild.h"
 #include "ToolIcons.h"
 #include "files/SettingsFile.h"
+#include "link/CommandEncoder.h"
 
 namespace wavetrak {
 namespace {
@@ -147,10 +148,10 @@ void TfrmMain::RunToolAction(const ToolButton& button) {
             Print1Click();
             break;
         case ToolAction::Trigger50:
-            Link().SendKeyCommand(0, 238);
+            Link().SendKeyCommand(0, Trigger50Key);
             break;
         case ToolAction::RunStop:
-            Link().SendKeyCommand(0, 188);
+            Link().SendKeyCommand(0, RunStopKey);
             break;
         case ToolAction::AutoSet:
             Link().AutoSet();

@@ -82,8 +82,6 @@ class TfrmMain : public QMainWindow,
     QAction* ToolButtonAction(std::string_view hint) const;
     const GlobalSettings& Settings() const { return settings_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
-    LinkTransports& Transports() { return *transports_; }
-    QTimer& Timer2() { return timer2_; }
     bool QuitRequested() const { return quitRequested_; }
 
     // --- ScopeWindowHost ---

@@ -140,9 +140,9 @@ QString TfrmMain::PictureFilePath() const {
 bool TfrmMain::WritePicture(std::span<const std::uint8_t> bytes) {
     std::error_code ignored;
     std::filesystem::create_directories(dataFolder_, ignored);
-    const FileStatus status = ReplaceFileAtomically(
-        dataFolder_ / PictureFileName,
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const FileStatus status =
+        WriteWholeFile(dataFolder_ / PictureFileName,
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (status.ok()) return true;
     messages_.Error(QString::fromStdString(status.error));
     return false;

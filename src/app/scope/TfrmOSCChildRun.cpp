@@ -132,7 +132,7 @@ void TfrmOSCChild::BMPSaveClick() {
                       const PictureBuffer& picture = host_.Link().Picture();
                       const std::string_view bytes(reinterpret_cast<const char*>(picture.data()),
                                                    PictureBytes);
-                      const FileStatus written = ReplaceFileAtomically(LocalPath(path), bytes);
+                      const FileStatus written = WriteWholeFile(LocalPath(path), bytes);
                       if (!written.ok()) ShowFileError(written.error);
                   });
 }
@@ -141,7 +141,7 @@ void TfrmOSCChild::ScopeScreenCapture1Click() {
     RunSaveDialog("SaveDialog2", "Waveform Capture Save", "BMP Files (*.BMP)", "BMP",
                   [this](const QString& path) {
                       const FileStatus written =
-                          ReplaceFileAtomically(LocalPath(path), EncodeBmp(bitmap_));
+                          WriteWholeFile(LocalPath(path), EncodeBmp(bitmap_));
                       if (!written.ok()) ShowFileError(written.error);
                   });
 }

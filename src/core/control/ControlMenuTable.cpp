@@ -85,7 +85,10 @@ std::vector<ControlRow> BuildRows() {
         {{"Trigger", "Coupling"}, R::Tag, 85, Numbered({"AC", "DC", "LF-REJ", "HF-REJ"})},
         {{"Trigger", "Slope"}, R::Tag, 91, Numbered({"Rising", "Falling"})},
         {{"Trigger", "Mode"}, R::Tag, 81, Numbered({"Auto", "Normal", "Single"})},
-        {{"Trigger", "Mode", "Set Level to 50%"}, R::Key, KeyCode, {{"Set Level to 50%", 238}}},
+        {{"Trigger", "Mode", "Set Level to 50%"},
+         R::Key,
+         KeyCode,
+         {{"Set Level to 50%", Trigger50Key}}},
         {{"Trigger", "Source"}, R::Tag, 83, Numbered({"CH 1", "CH 2", "EXT", "LINE"})},
         {{"Acquire", "PK Detect"}, R::Tag, 121, Numbered({"OFF", "ON"})},
         {{"Acquire", "Average"},
@@ -106,7 +109,7 @@ std::vector<ControlRow> BuildRows() {
          61,
          Numbered({"OFF", "Peak to Peak", "RMS", "Mean", "Frequency", "Rise Time", "Fall Time",
                    "Period", "+Width", "-Width", "Duty"})},
-        {{"RUN/STOP"}, R::Key, KeyCode, {{"RUN/STOP", 188}}},
+        {{"RUN/STOP"}, R::Key, KeyCode, {{"RUN/STOP", RunStopKey}}},
     };
 }
 

@@ -30,8 +30,5 @@ FileContents ReadWholeFile(const std::filesystem::path& path, std::size_t maxByt
 // the old file as it was. The new file keeps the old one's permissions; a symbolic link
 // stays a link and its target is replaced. A device or pipe is written in place.
 FileStatus WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
-inline FileStatus ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    return WriteWholeFile(path, bytes);
-}
 
 }  // namespace wavetrak

@@ -114,7 +114,7 @@ FileStatus SaveSettingsFile(const GlobalSettings& settings, const std::filesyste
     }
     SaveSettings(settings, ini);
     std::filesystem::create_directories(path.parent_path(), ec);
-    if (!ReplaceFileAtomically(path, ini.Text()).ok()) return unableToWrite;
+    if (!WriteWholeFile(path, ini.Text()).ok()) return unableToWrite;
     return {};
 }
 

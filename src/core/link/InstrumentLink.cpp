@@ -11,7 +11,7 @@ namespace wavetrak {
 
 namespace {
 
-constexpr std::array<std::uint16_t, 2> AutoSetValues{0, 190};
+constexpr std::array<std::uint16_t, 2> AutoSetValues{0, AutoSetKey};
 
 std::span<const std::uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};

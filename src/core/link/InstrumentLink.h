@@ -59,7 +59,7 @@ class InstrumentLink {
     void SendCommandNow(std::span<const std::uint16_t> values, std::uint16_t code);
     void SendValueCommand(std::uint16_t value, std::uint16_t code);
     void SendPlainCommand(std::uint16_t code);
-    // Code 174 with the values a and b (run/stop 188, auto set 190, trigger 50 % 238).
+    // The key command (KeyCode) with the values a and b (b: RunStopKey, AutoSetKey, ...).
     void SendKeyCommand(std::uint16_t a, std::uint16_t b);
     // kind 0 contrast (119), 1 CH1 position (8), 2 CH2 position (28), 3 horizontal
     // position (43), 4 trigger level (93); any other kind sends nothing.

@@ -40,7 +40,7 @@ void InstrumentLink::ExpireTimer1() {
 
 // A picture capture that was waiting gets its controls back.
 void InstrumentLink::EnableWaitingCapture() {
-    if (gate_.TimeoutRunning() || !ports_.capture.IsTargetCaptureDisabled()) return;
+    if (!ports_.capture.IsTargetCaptureDisabled()) return;
     ports_.controls.SetControlsEnabled(true);
     ports_.capture.EnableTargetCapture();
 }

@@ -55,7 +55,6 @@ class ReplyGate {
     bool ReceiveTimedOut() const { return receiveTimedOut_; }
     std::uint8_t TimeoutCount() const { return timeoutCount_; }
     bool LongWaitPending() const { return longWaitPending_; }
-    bool TimeoutRunning() const { return timer1_.IsActive(); }
 
   private:
     void UseInterval(int milliseconds);

@@ -18,7 +18,7 @@ std::string ChannelTriggerLevel(const TScopeFrame& frame, int voltDiv, std::size
     const std::optional<ScaleInUnit> scale = VoltDivInUnit(voltDiv);
     if (!scale) return "???";
     const int level = std::clamp<int>(frame.TrigLevel, 125, 325);
-    const double value = scale->value / 25.0 * (225 - level) * ProbeFactor(probe);
+    const double value = scale->value / LevelsPerDivision * (225 - level) * ProbeFactor(probe);
     return FixedText(value, 2, scale->unit, 3);
 }
 
