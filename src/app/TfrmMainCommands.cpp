@@ -117,7 +117,7 @@ ReportPrinting& TfrmMain::Printing() {
 }
 
 void TfrmMain::Print1Click() {
-    if (!RequireActiveWindow()) return;
+    // The report's printing says so itself when no scope window is selected.
     Printing().Print1Click();
 }
 

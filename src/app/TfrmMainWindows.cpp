@@ -10,7 +10,6 @@ namespace wavetrak {
 namespace {
 
 constexpr char PictureFileName[] = "Test.BMP";
-constexpr char NoScopeWindowText[] = "No scope window is selected.";
 
 }  // namespace
 

@@ -6,10 +6,10 @@
 
 #include "ReportJob.h"
 #include "TfrmPrintSetup.h"
+#include "scope/ScopeWindowTable.h"
 
 namespace wavetrak {
 
-inline constexpr char NoScopeWindowText[] = "No scope window is selected.";
 inline constexpr char PrinterNotStartedText[] = "The printer could not be started.";
 
 ReportPrinting::ReportPrinting(QWidget* mainWindow, GlobalSettings& settings,
@@ -25,7 +25,7 @@ ReportPrinting::ReportPrinting(QWidget* mainWindow, GlobalSettings& settings,
 
 void ReportPrinting::Print1Click() {
     if (!activeWindow_()) {
-        ShowMessage(QString::fromLatin1(NoScopeWindowText), false);
+        ShowMessage(QString::fromUtf8(NoScopeWindowText.data(), NoScopeWindowText.size()), false);
         return;
     }
     auto* dialog = new QPrintDialog(&printer_, mainWindow_);
@@ -50,7 +50,7 @@ void ReportPrinting::ShowContentDialog() {
 void ReportPrinting::PrintActiveWindow() {
     const std::optional<ReportWindow> window = activeWindow_();
     if (!window) {
-        ShowMessage(QString::fromLatin1(NoScopeWindowText), false);
+        ShowMessage(QString::fromUtf8(NoScopeWindowText.data(), NoScopeWindowText.size()), false);
         return;
     }
     const ReportPages pages{settings_.PrintScopeData, settings_.PrintNotes};

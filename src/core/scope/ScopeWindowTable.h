@@ -14,6 +14,8 @@ inline constexpr std::size_t ScopeSlotCount = 11;
 // Shown when a twelfth scope window is asked for.
 inline constexpr std::string_view TooManyScopeWindowsText =
     "No more than 11 scope windows can be open.";
+// What a command for the current scope window says when none is open.
+inline constexpr std::string_view NoScopeWindowText = "No scope window is selected.";
 
 // "Wavetrak - " and the window number, the slot plus one.
 std::string ScopeWindowTitle(std::uint8_t slot);
