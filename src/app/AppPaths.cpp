@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 
+#include "files/XdgFolder.h"
+
 namespace wavetrak {
 
 std::filesystem::path DataFolderPath(const char* xdgDataHome, const char* home) {
-    if (xdgDataHome != nullptr && *xdgDataHome != '\0')
-        return std::filesystem::path(xdgDataHome) / "wavetrak";
+    if (const std::optional<std::filesystem::path> xdg = XdgFolder(xdgDataHome))
+        return *xdg / "wavetrak";
     const std::filesystem::path base = home != nullptr && *home != '\0' ? home : ".";
     return base / ".local" / "share" / "wavetrak";
 }
@@ -16,9 +18,9 @@ std::filesystem::path DataFolderPath() {
 }
 
 std::filesystem::path InstanceLockPath() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && *runtime != '\0')
-        return std::filesystem::path(runtime) / "wavetrak.lock";
+    if (const std::optional<std::filesystem::path> runtime =
+            XdgFolder(std::getenv("XDG_RUNTIME_DIR")))
+        return *runtime / "wavetrak.lock";
     return DataFolderPath() / "wavetrak.lock";
 }
 

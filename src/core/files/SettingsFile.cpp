@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "files/XdgFolder.h"
+
 namespace wavetrak {
 namespace {
 
@@ -80,8 +82,8 @@ void SaveSettings(const GlobalSettings& s, IniFile& ini) {
 
 std::filesystem::path SettingsFilePath(const char* xdgConfigHome, const char* home) {
     std::filesystem::path folder;
-    if (xdgConfigHome && *xdgConfigHome == '/') {
-        folder = xdgConfigHome;
+    if (const std::optional<std::filesystem::path> xdg = XdgFolder(xdgConfigHome)) {
+        folder = *xdg;
     } else if (home && *home) {
         folder = std::filesystem::path(home) / ".config";
     } else {
