@@ -5,10 +5,6 @@
 namespace wavetrak {
 namespace {
 
-QString Caption(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The shortcut is shown in the menu; the key itself is handled by the main window's key
 // handler, which does not look at whether the item is enabled.
 QAction* Item(QMenu& menu, const QString& caption, const QKeySequence& shortcut = {}) {
@@ -29,7 +25,7 @@ QMenu* SubmenuAt(QMenu& parent, const QString& caption) {
 
 QMenu* MenuForPath(QMenu& control, const std::vector<std::string_view>& path, std::size_t depth) {
     QMenu* menu = &control;
-    for (std::size_t i = 0; i < depth; ++i) menu = SubmenuAt(*menu, Caption(path[i]));
+    for (std::size_t i = 0; i < depth; ++i) menu = SubmenuAt(*menu, QString::fromUtf8(path[i]));
     return menu;
 }
 
@@ -38,14 +34,14 @@ void BuildControlMenu(QMenu& control, MainMenuItems& items, const ControlHandler
         const std::size_t depth = row.IsSingleItem() ? row.path.size() - 1 : row.path.size();
         QMenu* menu = MenuForPath(control, row.path, depth);
         for (const ControlItem& item : row.items) {
-            QAction* action = menu->addAction(Caption(item.caption));
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             const std::uint16_t tag = item.tag;
             QObject::connect(action, &QAction::triggered,
                              [&row, tag, handler] { handler(row, tag); });
             if (row.path.size() == 2 && row.path[0] == "Time" && row.path[1] == "Scale")
                 items.timeScale.push_back(action);
             if (row.IsSingleItem() && row.path.size() == 1)
-                items.control.emplace_back(Caption(item.caption), action);
+                items.control.emplace_back(QString::fromUtf8(item.caption), action);
         }
     }
     for (QAction* action : control.actions()) {

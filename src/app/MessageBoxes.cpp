@@ -14,18 +14,14 @@ void ShowBox(QWidget& parent, QMessageBox::Icon icon, const QString& text) {
     box->open();
 }
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 void MessageBoxes::ShowError(std::string_view text) {
-    Error(FromView(text));
+    Error(QString::fromUtf8(text));
 }
 
 void MessageBoxes::ShowInformation(std::string_view text) {
-    Information(FromView(text));
+    Information(QString::fromUtf8(text));
 }
 
 void MessageBoxes::Error(const QString& text) {

@@ -11,10 +11,6 @@ constexpr int LastTransferWidth = 77;
 constexpr int TotalWidth = 93;
 constexpr int TotalCaptionWidth = 22;
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* SunkenLabel(const QString& text, Qt::Alignment alignment, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFrameShape(QFrame::Panel);
@@ -77,21 +73,21 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
 
 void StatusPanelWidget::SetTxStr(std::string_view text) {
     // The message's STX and ETX are control characters; show them as visible marks.
-    QString shown = FromView(text);
+    QString shown = QString::fromUtf8(text);
     shown.replace(QChar(0x02), QChar(0x2402)).replace(QChar(0x03), QChar(0x2403));
     txStr_->setText(shown);
 }
 
 void StatusPanelWidget::SetTxTotal(std::string_view text) {
-    txTot_->setText(FromView(text));
+    txTot_->setText(QString::fromUtf8(text));
 }
 
 void StatusPanelWidget::SetRxTotal(std::string_view text) {
-    rxTot_->setText(FromView(text));
+    rxTot_->setText(QString::fromUtf8(text));
 }
 
 void StatusPanelWidget::SetFrameRate(std::string_view text) {
-    label1_->setText(FromView(text));
+    label1_->setText(QString::fromUtf8(text));
 }
 
 }  // namespace wavetrak

@@ -20,10 +20,6 @@ namespace {
 constexpr int Timer2IntervalMs = 1000;
 const QSize ToolButtonSize(23, 22);
 
-QString Caption(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
@@ -99,8 +95,8 @@ void TfrmMain::BuildMenus() {
 
 void TfrmMain::BuildToolbars() {
     for (const Toolbar& toolbar : MainToolbars()) {
-        auto* bar = new QToolBar(Caption(toolbar.title), this);
-        bar->setObjectName(Caption(toolbar.objectName));
+        auto* bar = new QToolBar(QString::fromUtf8(toolbar.title), this);
+        bar->setObjectName(QString::fromUtf8(toolbar.objectName));
         bar->setAllowedAreas(Qt::AllToolBarAreas);
         bar->setMovable(true);
         bar->setFloatable(false);
@@ -118,9 +114,9 @@ void TfrmMain::BuildToolbars() {
 }
 
 QAction* TfrmMain::AddToolButton(QToolBar& bar, const ToolButton& button) {
-    QAction* action = bar.addAction(ToolIcon(button), Caption(button.hint));
-    action->setToolTip(Caption(button.hint));
-    action->setObjectName(Caption(button.hint));
+    QAction* action = bar.addAction(ToolIcon(button), QString::fromUtf8(button.hint));
+    action->setToolTip(QString::fromUtf8(button.hint));
+    action->setObjectName(QString::fromUtf8(button.hint));
     if (QWidget* widget = bar.widgetForAction(action)) widget->setFixedSize(ToolButtonSize);
     connect(action, &QAction::triggered, this, [this, &button] { RunToolAction(button); });
     return action;
