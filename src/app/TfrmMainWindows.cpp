@@ -31,7 +31,6 @@ std::optional<std::uint8_t> TfrmMain::CreateScopeWindow() {
     window->setWindowTitle(sub->windowTitle());
     sub->show();
     mdiArea_->setActiveSubWindow(sub);
-    table_.Activate(*claim.slot);
     return claim.slot;
 }
 

@@ -8,11 +8,14 @@ namespace {
 constexpr std::uint16_t EdgeTriggerCode = 87;
 constexpr std::uint16_t VideoTriggerCode = 89;
 
-std::vector<ControlItem> Numbered(std::initializer_list<std::string_view> captions) {
+std::vector<ControlItem> Numbered(std::span<const std::string_view> captions) {
     std::vector<ControlItem> items;
     std::uint16_t tag = 0;
     for (std::string_view caption : captions) items.push_back({caption, tag++});
     return items;
+}
+std::vector<ControlItem> Numbered(std::initializer_list<std::string_view> captions) {
+    return Numbered(std::span<const std::string_view>(captions.begin(), captions.size()));
 }
 
 const std::vector<ControlItem>& OnOff() {
@@ -36,13 +39,6 @@ const std::vector<ControlItem>& Probe() {
 
 constexpr std::string_view MemoryCaptions[] = {"Mem. 0", "Mem. 1", "Mem. 2", "Mem. 3", "Mem. 4",
                                                "Mem. 5", "Mem. 6", "Mem. 7", "Mem. 8", "Mem. 9"};
-
-std::vector<ControlItem> Memories() {
-    std::vector<ControlItem> items;
-    std::uint16_t tag = 0;
-    for (std::string_view caption : MemoryCaptions) items.push_back({caption, tag++});
-    return items;
-}
 
 // Recall CH1 and CH2 share one code and tell the channel by the value's parity.
 std::vector<ControlItem> Recalls(std::uint16_t channel) {
@@ -99,9 +95,9 @@ std::vector<ControlRow> BuildRows() {
         {{"Display", "Type"}, R::Tag, 113, Numbered({"Dots", "Vectors"})},
         {{"Display", "Format"}, R::Tag, 115, Numbered({"YT", "XY"})},
         {{"Display", "Grid"}, R::Tag, 111, Numbered({"Full", "Cross", "Board"})},
-        {{"Save", "Save Setup"}, R::Tag, 73, Memories()},
-        {{"Save", "Recall Setup"}, R::Tag, 74, Memories()},
-        {{"Save", "Save Waveform"}, R::Tag, 72, Memories()},
+        {{"Save", "Save Setup"}, R::Tag, 73, Numbered(MemoryCaptions)},
+        {{"Save", "Recall Setup"}, R::Tag, 74, Numbered(MemoryCaptions)},
+        {{"Save", "Save Waveform"}, R::Tag, 72, Numbered(MemoryCaptions)},
         {{"Save", "Recall CH1"}, R::Tag, 71, Recalls(0)},
         {{"Save", "Recall CH2"}, R::Tag, 71, Recalls(1)},
         {{"Measure"},
