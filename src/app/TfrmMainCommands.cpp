@@ -2,7 +2,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QUrl>
 
 #include "ReportPrinting.h"
@@ -67,8 +66,8 @@ void TfrmMain::OpenDataFile(const QString& path) {
     if (!slot) return;
     TfrmOSCChild* window = table_.At(*slot);
     const QString title = QFileInfo(path).absoluteFilePath();
+    // Its frame in the MDI area follows the window's own title.
     window->setWindowTitle(title);
-    if (QMdiSubWindow* sub = mdiArea_->activeSubWindow()) sub->setWindowTitle(title);
     window->LoadFrame(*opened.frame);
     if (opened.notes) window->SetNotesLines(*opened.notes);
     if (!opened.notesError.empty()) messages_.Error(QString::fromStdString(opened.notesError));
@@ -99,9 +98,6 @@ void TfrmMain::SaveDataFile(const QString& path) {
     }
     const QString title = QFileInfo(path).absoluteFilePath();
     window->setWindowTitle(title);
-    for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
-        if (sub->widget() == window) sub->setWindowTitle(title);
-    }
 }
 
 // The report prints the window in ActiveSlot as it is when the dialogs are done.

@@ -27,8 +27,7 @@ std::optional<std::uint8_t> TfrmMain::CreateScopeWindow() {
         window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowTitle(QString::fromStdString(claim.title));
-    window->setWindowTitle(sub->windowTitle());
+    window->setWindowTitle(QString::fromStdString(claim.title));
     sub->show();
     mdiArea_->setActiveSubWindow(sub);
     return claim.slot;

@@ -1,4 +1,5 @@
 // The table of scope windows as the user meets it: numbers, reuse, the limit, the keys.
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -121,6 +122,25 @@ class ScopeWindowsTest : public QObject {
         QCOMPARE(h_->BoxTexts(),
                  (QStringList{"No scope window is selected.", "No scope window is selected."}));
         QVERIFY(h_->window->findChildren<QDialog*>().size() == 2);  // just the two boxes
+    }
+
+    // A saved or opened window is titled with its file, in the MDI area too.
+    void savedAndOpenedWindowsShowTheirFile() {
+        const QString path = QString::fromStdString((h_->Folder() / "run1.DSO").string());
+        h_->window->Save1Click();
+        QFileDialog* save = h_->window->findChild<QFileDialog*>();
+        QVERIFY(save != nullptr);
+        emit save->fileSelected(path);
+        save->close();
+        QCOMPARE(Titles(*h_->window), QStringList{path});
+
+        h_->window->Load1Click();
+        QFileDialog* open = nullptr;
+        for (QFileDialog* dialog : h_->window->findChildren<QFileDialog*>())
+            if (dialog->isVisible()) open = dialog;
+        QVERIFY(open != nullptr);
+        emit open->fileSelected(path);
+        QCOMPARE(Titles(*h_->window), (QStringList{path, path}));
     }
 
     void windowsMenuListsTheOpenWindows() {
