@@ -38,9 +38,7 @@ void UsbPoll::CloseDevice() {
 }
 
 bool UsbPoll::QueueStatus(std::uint32_t& queued) {
-    if (unit_.UsbGetQueueStatus() != FtOk) return false;
-    queued = unit_.UsbQueueCount();
-    return true;
+    return unit_.GetQueueStatus(queued);
 }
 
 std::span<const std::uint8_t> UsbPoll::ReadQueued(std::uint32_t count) {
