@@ -11,6 +11,7 @@
 
 #include "TfrmOSCChild.h"
 #include "ToolIcons.h"
+#include "control/CycleButtonPress.h"
 #include "files/SettingsFile.h"
 #include "link/CommandEncoder.h"
 
@@ -153,7 +154,7 @@ void TfrmMain::RunToolAction(const ToolButton& button) {
             Link().AutoSet();
             break;
         case ToolAction::Cycle:
-            CycleButtonClick(button.cycle);
+            PressCycleButton(Link(), button.cycle);
             break;
         case ToolAction::CommPort:
             CommPortSetting1Click();

@@ -69,7 +69,6 @@ class TfrmMain : public QMainWindow,
     void Aboutkx2600Click();
     void Help1Click();
     void ControlItemClick(const ControlRow& row, std::uint16_t tag);
-    void CycleButtonClick(const CycleButton& button);
     // Ctrl+H, N, O, S, P, X, C; false for any other key.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 

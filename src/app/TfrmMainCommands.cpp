@@ -42,12 +42,6 @@ void TfrmMain::ControlItemClick(const ControlRow& row, std::uint16_t tag) {
         window->SetMathMode(static_cast<std::uint8_t>(tag));
 }
 
-void TfrmMain::CycleButtonClick(const CycleButton& button) {
-    const std::uint8_t next = NextCycleValue(Link().ReceiveFrame().*button.field, button.length);
-    Link().SetReceiveField(button.field, next);
-    Link().SendValueCommand(next, button.code);
-}
-
 void TfrmMain::Load1Click() {
     QFileDialog* dialog =
         DataFileDialog(this, QStringLiteral("Wavetrak Data Load"),
