@@ -26,6 +26,7 @@ inline constexpr char AppUsage[] =
     "  --demo                 start kx2600-sim beside the program and show live traces\n"
     "  --screenshot FILE      save a picture of the main window (PNG) before ending\n"
     "  --quit-after SECONDS   end the program after this many seconds\n"
-    "  --version              print the version\n";
+    "  --version              print the version\n"
+    "  --help                 print this text\n";
 
 }  // namespace wavetrak
