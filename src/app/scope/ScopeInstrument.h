@@ -32,6 +32,11 @@ class ScopeInstrument {
     // Commands of the window's controls (held back while a run goes on).
     virtual void SendValueCommand(std::uint16_t value, std::uint16_t code) = 0;
     virtual void SendKnobCommand(std::uint16_t value, int kind) = 0;
+    // A command message as the menus and toolbar buttons send it (held back likewise).
+    virtual void SendCommand(std::span<const std::uint16_t> values, std::uint16_t code) = 0;
+    // Replies with channel samples received so far: a frame loaded while running after
+    // this count changed brings new traces.
+    virtual std::uint32_t TraceReplies() const = 0;
 };
 
 // The scope instrument over the program's instrument link; usbCapture runs a USB
@@ -55,6 +60,10 @@ class LinkScopeInstrument final : public ScopeInstrument {
     void SendKnobCommand(std::uint16_t value, int kind) override {
         link_.SendKnobCommand(value, kind);
     }
+    void SendCommand(std::span<const std::uint16_t> values, std::uint16_t code) override {
+        link_.SendCommand(values, code);
+    }
+    std::uint32_t TraceReplies() const override { return link_.TraceReplies(); }
 
   private:
     InstrumentLink& link_;

@@ -1,10 +1,12 @@
 #include "files/SettingsFile.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
 #include "files/XdgFolder.h"
+#include "scope/FrameHistory.h"
 
 namespace wavetrak {
 namespace {
@@ -15,6 +17,8 @@ constexpr char PrinterSection[] = "Printer Information";
 constexpr char DelaySection[] = "Delay";
 constexpr char DeviceSection[] = "Port Devices";
 constexpr char UsbDeviceKey[] = "USB";
+constexpr char HistorySection[] = "History";
+constexpr char HistoryFramesKey[] = "Frames";
 
 // Settings files are a few hundred bytes; anything huge is not ours to load.
 constexpr std::size_t MaxSettingsFileBytes = 1 << 20;
@@ -59,6 +63,10 @@ GlobalSettings LoadSettings(const IniFile& ini) {
         if (path && !path->empty()) s.ComDevicePaths[i] = *path;
     }
     s.UsbDevicePath = ini.ReadString(DeviceSection, UsbDeviceKey).value_or("");
+    // A hand-edited size must not take all memory, nor leave a window with no history.
+    const long frames = ini.ReadInteger(HistorySection, HistoryFramesKey, s.HistoryFrames);
+    s.HistoryFrames = static_cast<std::int32_t>(
+        std::clamp<long>(frames, 1, static_cast<long>(FrameHistory::MaxCapacity)));
     return s;
 }
 
@@ -78,6 +86,7 @@ void SaveSettings(const GlobalSettings& s, IniFile& ini) {
         ini.WriteString(DeviceSection, ComKey(i), s.ComDevicePaths[i]);
     }
     ini.WriteString(DeviceSection, UsbDeviceKey, s.UsbDevicePath);
+    ini.WriteInteger(HistorySection, HistoryFramesKey, s.HistoryFrames);
 }
 
 std::filesystem::path SettingsFilePath(const char* xdgConfigHome, const char* home) {

@@ -136,6 +136,9 @@ class InstrumentLink {
     bool DeferredPending() const { return deferral_.Pending(); }
     std::uint32_t TxTotal() const { return txTotal_; }
     std::uint32_t RxTotal() const { return rxTotal_; }
+    // Replies with channel samples decoded so far: a frame passed on after this count
+    // changed brings new traces (the other frame ticks pass the same traces again).
+    std::uint32_t TraceReplies() const { return traceReplies_; }
     int PollPhase() const { return poller_.PollPhase(); }
     std::uint32_t IdleTicks() const { return poller_.IdleTicks(); }
 
@@ -195,6 +198,7 @@ class InstrumentLink {
     std::string_view shownLinkState_;
     std::uint32_t txTotal_ = 0;
     std::uint32_t rxTotal_ = 0;
+    std::uint32_t traceReplies_ = 0;
 
     bool handling_ = false;
     std::vector<LinkEvent> queuedEvents_;

@@ -47,6 +47,7 @@ void InstrumentLink::HandleMessage(std::span<const std::uint8_t> body) {
         gate_.StartTimeout();
         return;
     }
+    if (kind == ReplyKind::Traces) ++traceReplies_;
     gate_.ReplyArrived();
     if (noReply_) SetNoReply(false);
 }

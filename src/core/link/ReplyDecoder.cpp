@@ -28,13 +28,13 @@ ReplyKind DecodeReply(const ReplyBody& body, TScopeFrame& frame, PictureBuffer& 
             return ReplyKind::Picture;
         case Ch1OnlyCode:
             DecodeSingleChannel(body, frame.Ch1Data);
-            break;
+            return ReplyKind::Traces;
         case Ch2OnlyCode:
             DecodeSingleChannel(body, frame.Ch2Data);
-            break;
+            return ReplyKind::Traces;
         case TracesCode:
             DecodeChannelTraces(body, frame);
-            break;
+            return ReplyKind::Traces;
         case RecallWaveCode:
             DecodeTracePair(body, frame.RecallData, frame.RecallValid);
             break;

@@ -8,7 +8,8 @@ namespace wavetrak {
 
 enum class ReplyKind {
     Acknowledgement,  // too short to decode: only tells that a reply came
-    Stored,           // decoded into the frame, or an unlisted code (nothing stored)
+    Traces,           // channel samples, decoded into the frame
+    Stored,           // other values decoded into the frame, or an unlisted code
     Picture,          // the serial screen picture, now in the picture buffer
 };
 

@@ -321,6 +321,38 @@ ScopeViewUpdate ScopeViewModel::ReleaseDrag(std::int32_t x, std::int32_t y) {
     return update;
 }
 
+ScopeViewUpdate ScopeViewModel::StepMarker(DragTargetValue target, std::int32_t steps) {
+    if (display_.Cursors.Dragging) return Finish(RedrawNothing);
+    std::int32_t* value = nullptr;
+    std::uint16_t code = 0;
+    std::int32_t lowest = DraggedLevel(PlotTop);
+    std::int32_t highest = DraggedLevel(PlotBottom);
+    switch (target) {
+        case DragTriggerPosition:
+            value = &display_.TriggerPosition;
+            code = HorizontalPositionCode;
+            lowest = XToTrigPos(PlotLeft);
+            highest = XToTrigPos(PlotRight - 1);
+            break;
+        case DragCh1:
+            value = &display_.Ch1Position;
+            code = Ch1PositionCode;
+            break;
+        case DragCh2:
+            value = &display_.Ch2Position;
+            code = Ch2PositionCode;
+            break;
+        default:
+            return Finish(RedrawNothing);
+    }
+    const std::int32_t moved = std::clamp(*value + steps, lowest, highest);
+    if (moved == *value) return Finish(RedrawNothing);
+    *value = moved;
+    ScopeViewUpdate update = RefreshScope();
+    update.command = ScopeCommand{code, static_cast<std::uint16_t>(*value)};
+    return update;
+}
+
 ScopeViewUpdate ScopeViewModel::RefreshScope() {
     if (frame_.DisplayFormat != 0) ClampXYPositions(display_);
     UpdateCursorReadouts();

@@ -61,6 +61,12 @@ class ScopeViewModel {
     ScopeViewUpdate PaintBox1MouseMove(std::int32_t x, std::int32_t y);
     ScopeViewUpdate PaintBox1MouseUp(MouseButton button, std::int32_t x, std::int32_t y);
 
+    // A marker moved by steps of its own unit from the keyboard, as a drag releasing it
+    // there would: the CH1, CH2 and trigger position markers stay within the range a drag
+    // reaches, and the update carries the same command. Nothing moves during a drag or
+    // past the end of the range.
+    ScopeViewUpdate StepMarker(DragTargetValue target, std::int32_t steps);
+
     // Carries out an update's redraw on the window's bitmap and screen pictures.
     void Paint(const ScopeViewUpdate& update, const DisplayColors& colors, ScopeRaster& bitmap,
                ScopeRaster& screen) const;

@@ -38,7 +38,23 @@ TEST(SettingsFile, FirstStartGivesDefaultsAndSaveWritesEveryKey) {
               "[Delay]\r\nLevel=500\r\n\r\n"
               "[Printer Information]\r\nWave Form=1\r\nWavetrak notes=1\r\n\r\n"
               "[Port Devices]\r\nCOM1=/dev/ttyS0\r\nCOM2=/dev/ttyS1\r\nCOM3=/dev/ttyS2\r\n"
-              "COM4=/dev/ttyS3\r\nUSB=\r\n");
+              "COM4=/dev/ttyS3\r\nUSB=\r\n\r\n"
+              "[History]\r\nFrames=500\r\n");
+}
+
+// The history size is ours: bounded both ways, whatever the file says.
+TEST(SettingsFile, HistoryFramesStayWithinTheirBounds) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 500},
+        {"[History]\nFrames=20", 20},
+        {"[history]\nframes=0", 1},
+        {"[History]\nFrames=-7", 1},
+        {"[History]\nFrames=999999", 5000},
+        {"[History]\nFrames=many", 500},
+    };
+    for (const auto& [text, frames] : cases) {
+        EXPECT_EQ(LoadSettings(IniFile::Parse(text)).HistoryFrames, frames) << text;
+    }
 }
 
 struct ValueCase {

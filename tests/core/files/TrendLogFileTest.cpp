@@ -1,0 +1,67 @@
+#include "files/TrendLogFile.h"
+
+#include <gtest/gtest.h>
+
+#include "FileSizeLimit.h"
+#include "TempFolder.h"
+
+namespace wavetrak {
+namespace {
+
+TEST(TrendLogFile, StartsWithItsHeaderAndReplacesAnOldFile) {
+    TempFolder folder;
+    const auto path = folder / "trend.csv";
+    std::ofstream(path) << "an old log that is much longer than the new one\n";
+    TrendLogFile log;
+    ASSERT_TRUE(log.Start(path, "Time,A").ok());
+    EXPECT_TRUE(log.IsOpen());
+    EXPECT_TRUE(log.Append("t1,1").ok());
+    log.Flush();
+    EXPECT_TRUE(log.Append("t2,").ok());
+    EXPECT_EQ(log.Lines(), 2u);
+    // Each line is in the file as soon as it is appended, before any stop.
+    EXPECT_EQ(ReadText(path), "Time,A\nt1,1\nt2,\n");
+    log.Stop();
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_FALSE(log.Append("t3,3").ok());
+    EXPECT_EQ(ReadText(path), "Time,A\nt1,1\nt2,\n");
+}
+
+TEST(TrendLogFile, AFileThatCannotBeMadeIsNamedAndLeavesTheLogClosed) {
+    TempFolder folder;
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {folder / "missing/trend.csv", "File not found"},
+        {folder.path(), "File access denied"},
+        {"/dev/full", "Disk full"},
+    };
+    for (const auto& [path, error] : cases) {
+        TrendLogFile log;
+        const FileStatus status = log.Start(path, "Time,A");
+        EXPECT_EQ(status.error, error) << path;
+        EXPECT_EQ(status.file, path);
+        EXPECT_FALSE(log.IsOpen());
+    }
+}
+
+TEST(TrendLogFile, ADiskThatFillsStopsTheLogAndKeepsEveryWholeLine) {
+    TempFolder folder;
+    const auto path = folder / "trend.csv";
+    TrendLogFile log;
+    ASSERT_TRUE(log.Start(path, "Time,A").ok());
+    FileStatus status;
+    {
+        // Room for the header, two lines and half of the third.
+        FileSizeLimit limit(7 + 2 * 9 + 4);
+        ASSERT_TRUE(log.Append("line1,11").ok());
+        ASSERT_TRUE(log.Append("line2,22").ok());
+        status = log.Append("line3,33");
+    }
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.file, path);
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_EQ(log.Lines(), 2u);
+    EXPECT_EQ(ReadText(path), "Time,A\nline1,11\nline2,22\n");
+}
+
+}  // namespace
+}  // namespace wavetrak
