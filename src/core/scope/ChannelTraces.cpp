@@ -49,7 +49,7 @@ void DrawChannel(const ChannelView& channel, int pivot, double kT, bool dots, Sc
     const std::array<std::int64_t, TracePoints> rows = TraceRows(channel, pivot, kT);
     raster.MoveTo(11, rows[0]);
     for (std::size_t i = 0; i < TracePoints; i += 4) {
-        const std::int64_t x = 12 + RoundToPixel(static_cast<double>(i) * 300 * 0.002);
+        const std::int64_t x = PlotLeft + RoundToPixel(static_cast<double>(i) * 300 * 0.002);
         PlotTracePoint(raster, dots, x, rows[i], channel.color);
         PlotTracePoint(raster, dots, x, rows[i + 1], channel.color);
     }
@@ -89,8 +89,8 @@ void DrawXYPlot(const TScopeFrame& frame, const ScopeDisplayState& shown,
     for (std::size_t i = 0; i < TracePoints; ++i) {
         const double x = (frame.Ch1Data[i] - 2.0 - shift1 - 125.0) * zoom.kV1 + 125.0;
         const double y = (frame.Ch2Data[i] - 27.0 - shift2 - 100.0) * zoom.kV2 + 100.0;
-        raster.SetPixel(13 + RoundToPixel(screen_detail::TimesSixFifths(x)),
-                        250 - RoundToPixel(screen_detail::TimesSixFifths(y)), colors.Ch1);
+        raster.SetPixel(PlotLeft + 1 + RoundToPixel(screen_detail::TimesSixFifths(x)),
+                        PlotBottom - RoundToPixel(screen_detail::TimesSixFifths(y)), colors.Ch1);
     }
 }
 

@@ -1,19 +1,20 @@
 #include "scope/ScopeRenderer.h"
+#include "scope/ScreenGeometry.h"
 
 namespace wavetrak {
 namespace {
 
 void DrawTimeCursors(const CursorState& c, ColorRef color, ScopeRaster& raster) {
     for (std::int32_t x : {c.CursorX1, c.CursorX2}) {
-        raster.MoveTo(x, 10);
-        raster.LineTo(x, 250, color);
+        raster.MoveTo(x, PlotTop);
+        raster.LineTo(x, PlotBottom, color);
     }
 }
 
 void DrawVoltageCursors(const CursorState& c, ColorRef color, ScopeRaster& raster) {
     for (std::int32_t y : {c.CursorY1, c.CursorY2}) {
-        raster.MoveTo(12, y);
-        raster.LineTo(312, y, color);
+        raster.MoveTo(PlotLeft, y);
+        raster.LineTo(PlotRight, y, color);
     }
 }
 

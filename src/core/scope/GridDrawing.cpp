@@ -1,12 +1,13 @@
 #include "scope/ScopeRenderer.h"
+#include "scope/ScreenGeometry.h"
 
 namespace wavetrak {
 namespace {
 
-constexpr int Left = 12;
-constexpr int Right = 311;
-constexpr int Top = 10;
-constexpr int Bottom = 249;
+constexpr int Left = PlotLeft;
+constexpr int Right = PlotRight - 1;
+constexpr int Top = PlotTop;
+constexpr int Bottom = PlotBottom - 1;
 constexpr int CentreX = 162;
 constexpr int CentreY = 130;
 constexpr int Division = 30;

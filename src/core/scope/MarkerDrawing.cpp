@@ -15,21 +15,22 @@ void DrawMark(ScopeRaster& raster, char label, std::int32_t position, ColorRef c
 }  // namespace
 
 void DrawTriggerPosMark(std::int32_t position, ScopeRaster& raster) {
-    raster.FillRect(0, 0, StripEnd, 10, BlackColor);
-    raster.FillRect(12, 250, StripEnd, 260, BlackColor);
+    raster.FillRect(0, 0, StripEnd, PlotTop, BlackColor);
+    raster.FillRect(PlotLeft, PlotBottom, StripEnd, 260, BlackColor);
     const std::int64_t x = TrigPosToX(position);
     raster.Triangle({x, 8}, {x - 3, 3}, {x + 3, 3}, RedColor, RedColor);
 }
 
 void DrawTriggerLevelMark(std::int32_t level, ScopeRaster& raster) {
-    raster.FillRect(312, 10, 321, 250, BlackColor);
+    raster.FillRect(PlotRight, PlotTop, StripEnd - 1, PlotBottom, BlackColor);
     const std::int64_t y = LevelToY(level);
-    raster.Triangle({312, y}, {317, y - 3}, {317, y + 3}, YellowColor, YellowColor);
+    raster.Triangle({PlotRight, y}, {PlotRight + 5, y - 3}, {PlotRight + 5, y + 3}, YellowColor,
+                    YellowColor);
 }
 
 void DrawChannelMarks(const TScopeFrame& frame, const ScopeDisplayState& state,
                       const DisplayColors& colors, ScopeRaster& raster) {
-    raster.FillRect(0, 5, 12, 260, BlackColor);
+    raster.FillRect(0, 5, PlotLeft, 260, BlackColor);
     if (frame.Ch1Off == 0) DrawMark(raster, '1', state.Ch1Position, colors.Ch1);
     if (frame.Ch2Off == 0) DrawMark(raster, '2', state.Ch2Position, colors.Ch2);
     if (frame.MathMode != 0 && frame.MathShown == 1) {
