@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -178,6 +179,23 @@ class DialogsTest : public QObject {
         QApplication::processEvents();
         QCOMPARE(h_->window->Settings().Colors.Ch1, ColorRef{0xFFFFFF});
         QCOMPARE(h_->window->Settings().Colors.Grid, ColorRef{0x777777});
+    }
+
+    // A thin dark line frames each swatch, so a white one shows on the light dialog; the
+    // swatch inside keeps its 70 by 5 pixels.
+    void whiteSwatchStandsOutFromTheDialog() {
+        h_->window->ColorSetting1Click();
+        auto* dialog = OpenDialog<TfrmColorSet>(*h_->window);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->SwatchColor(0), QColor(Qt::white));
+        auto* swatch = dialog->findChild<QFrame*>("C1");
+        QCOMPARE(swatch->size(), QSize(70, 5));
+        const QImage picture = dialog->grab().toImage();
+        const QPoint inside = swatch->mapTo(dialog, QPoint(35, 2));
+        QCOMPARE(picture.pixelColor(inside), QColor(Qt::white));
+        for (const QPoint& outside : {QPoint(-1, 2), QPoint(70, 2), QPoint(35, -1), QPoint(35, 5)})
+            QVERIFY2(picture.pixelColor(swatch->mapTo(dialog, outside)).lightness() < 100,
+                     qPrintable(QString("%1,%2").arg(outside.x()).arg(outside.y())));
     }
 
     void aboutShowsNameAndVersion() {
