@@ -13,6 +13,8 @@ ParsedAppOptions ParseAppOptions(const QStringList& arguments) {
             options.help = true;
         } else if (argument == QLatin1String("--version")) {
             options.version = true;
+        } else if (argument == QLatin1String("--data-dir") && hasValue) {
+            options.dataDir = arguments[++i];
         } else if (argument == QLatin1String("--screenshot") && hasValue) {
             options.screenshot = arguments[++i];
         } else if (argument == QLatin1String("--quit-after") && hasValue) {

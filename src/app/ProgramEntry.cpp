@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "AppPaths.h"
 #include "D2xxBackendChoice.h"
@@ -40,10 +43,46 @@ void ScheduleEnd(QApplication& application, TfrmMain& window, const AppOptions& 
     });
 }
 
+// The folder of this run's settings, session and picture: the one given, a fresh one for
+// a demo (which must never touch the user's files), or none for the user's own.
+struct RunFolder {
+    std::unique_ptr<QTemporaryDir> temporary;
+    QString path;
+};
+
+std::optional<RunFolder> ChooseRunFolder(const AppOptions& options, QString& error) {
+    RunFolder folder;
+    if (!options.dataDir.isEmpty()) {
+        folder.path = QDir(options.dataDir).absolutePath();
+        if (!QDir().mkpath(folder.path)) {
+            error = QStringLiteral("Cannot create the data folder %1.").arg(folder.path);
+            return std::nullopt;
+        }
+    } else if (options.demo) {
+        folder.temporary = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                           QStringLiteral("/wavetrak-demo-XXXXXX"));
+        if (!folder.temporary->isValid()) {
+            error = QStringLiteral("Cannot create a folder for the demo in %1: %2")
+                        .arg(QDir::tempPath(), folder.temporary->errorString());
+            return std::nullopt;
+        }
+        folder.path = folder.temporary->path();
+    }
+    return folder;
+}
+
 }  // namespace
 
 int RunWavetrak(QApplication& application, const AppOptions& options) {
-    SingleInstance instance(QString::fromStdString(InstanceLockPath().string()));
+    QString folderError;
+    const std::optional<RunFolder> runFolder = ChooseRunFolder(options, folderError);
+    if (!runFolder) return Refuse(folderError, options);
+    const bool ownFolder = !runFolder->path.isEmpty();
+    const std::filesystem::path runPath = runFolder->path.toStdString();
+    // A run with a folder of its own shares no files with the user's, so needs no lock
+    // against the user's running program; only against another run in the same folder.
+    SingleInstance instance(QString::fromStdString(
+        (ownFolder ? runPath / "wavetrak.lock" : InstanceLockPath()).string()));
     if (!instance.Acquired()) return Refuse(QString::fromLatin1(AlreadyRunningText), options);
 
     const QString folder = QCoreApplication::applicationDirPath();
@@ -56,8 +95,8 @@ int RunWavetrak(QApplication& application, const AppOptions& options) {
             return Refuse(simulator->Error(), options);
         setup.serialDeviceOverride = simulator->TerminalPath().toStdString();
     }
-    setup.settingsFile = SettingsFilePath();
-    setup.dataFolder = DataFolderPath();
+    setup.settingsFile = ownFolder ? runPath / SettingsFileName : SettingsFilePath();
+    setup.dataFolder = ownFolder ? runPath : DataFolderPath();
     setup.manualFile = ManualPath(folder.toStdString());
     setup.usbBackendFactory = [](const GlobalSettings& settings) {
         return ChooseD2xxBackend(settings);

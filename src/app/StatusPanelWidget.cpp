@@ -10,6 +10,7 @@ namespace {
 constexpr int LastTransferWidth = 77;
 constexpr int TotalWidth = 93;
 constexpr int TotalCaptionWidth = 22;
+constexpr int LinkStateWidth = 86;
 
 QLabel* SunkenLabel(const QString& text, Qt::Alignment alignment, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -69,6 +70,11 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
     rxTot_->setObjectName(QStringLiteral("RXTot"));
     rxTot_->setFixedWidth(TotalWidth);
     layout->addWidget(rxTot_);
+
+    linkState_ = SunkenLabel(QString(), Qt::AlignHCenter, this);
+    linkState_->setObjectName(QStringLiteral("LinkState"));
+    linkState_->setFixedWidth(LinkStateWidth);
+    layout->addWidget(linkState_);
 }
 
 void StatusPanelWidget::SetTxStr(std::string_view text) {
@@ -88,6 +94,10 @@ void StatusPanelWidget::SetRxTotal(std::string_view text) {
 
 void StatusPanelWidget::SetFrameRate(std::string_view text) {
     label1_->setText(QString::fromUtf8(text));
+}
+
+void StatusPanelWidget::SetLinkState(std::string_view text) {
+    linkState_->setText(QString::fromUtf8(text));
 }
 
 }  // namespace wavetrak

@@ -11,7 +11,8 @@ namespace wavetrak {
 
 // Panel1 along the bottom of the main window: "Last Transfer." with the zero-height Edit1
 // that keeps the keyboard focus when no scope window is open, TxStr with Label1 at its
-// right end, then the byte counts behind a red "TX" and a lime "RX".
+// right end, then the byte counts behind a red "TX" and a lime "RX", and last the link's
+// state ("connected", "disconnected", "no reply", "USB").
 class StatusPanelWidget : public QFrame, public StatusPanel {
     Q_OBJECT
   public:
@@ -26,6 +27,8 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     void SetTxTotal(std::string_view text) override;
     void SetRxTotal(std::string_view text) override;
     void SetFrameRate(std::string_view text) override;
+    void SetLinkState(std::string_view text) override;
+    QLabel* LinkState() const { return linkState_; }
 
   private:
     QLineEdit* edit1_;
@@ -33,6 +36,7 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     QLabel* label1_;
     QLabel* txTot_;
     QLabel* rxTot_;
+    QLabel* linkState_;
 };
 
 }  // namespace wavetrak

@@ -116,7 +116,9 @@ class TfrmMain : public QMainWindow,
     void ProbeUsbDevice();
     void FormShow();
     std::optional<TScopeFrame> RestoreSession();
-    bool SaveSessionAndSettings();
+    // The error text naming the file and the cause, or none when both were saved.
+    std::optional<QString> SaveSessionAndSettings();
+    void OfferExitWithoutSaving(const QString& error);
     void Timer2Timer();
 
     // Construction of the window's parts.
@@ -138,6 +140,7 @@ class TfrmMain : public QMainWindow,
     // ShellControls, FrameTarget, CaptureView, PictureFile of the link.
     void SetupStarted(int slot) override;
     void SetupFinished(int slot) override;
+    void RunEnded() override;
     void LoadFrame(const TScopeFrame& frame) override;
     bool ShowReceivedPicture() override;
     bool IsTargetCaptureDisabled() const override;
@@ -162,6 +165,7 @@ class TfrmMain : public QMainWindow,
     ReportPrinting* printing_ = nullptr;  // made at the first Print or Print Setup
     bool sessionPending_ = true;
     bool quitRequested_ = false;
+    bool exitWithoutSaving_ = false;
 };
 
 }  // namespace wavetrak

@@ -53,7 +53,8 @@ void TfrmMain::Load1Click() {
 void TfrmMain::OpenDataFile(const QString& path) {
     const OpenedData opened = OpenFrameAndNotes(path.toStdString());
     if (!opened.frame) {
-        messages_.Error(QString::fromStdString(opened.error));
+        messages_.Error(
+            QString::fromStdString(DataFileErrorMessage(opened.error, path.toStdString())));
         return;
     }
     const std::optional<std::uint8_t> slot = CreateScopeWindow();
@@ -64,7 +65,10 @@ void TfrmMain::OpenDataFile(const QString& path) {
     window->setWindowTitle(title);
     window->LoadFrame(*opened.frame);
     if (opened.notes) window->SetNotesLines(*opened.notes);
-    if (!opened.notesError.empty()) messages_.Error(QString::fromStdString(opened.notesError));
+    if (!opened.notesError.empty()) {
+        messages_.Error(QString::fromStdString(
+            FileErrorMessage(opened.notesError, NotesFileName(path.toStdString()))));
+    }
 }
 
 void TfrmMain::Save1Click() {
@@ -87,7 +91,7 @@ void TfrmMain::SaveDataFile(const QString& path) {
     const FileStatus status =
         SaveFrameAndNotes(path.toStdString(), window->Frame(), window->NotesLines());
     if (!status.ok()) {
-        messages_.Error(QString::fromStdString(status.error));
+        messages_.Error(QString::fromStdString(FileErrorMessage(status)));
         return;
     }
     const QString title = QFileInfo(path).absoluteFilePath();

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "TfrmMain.h"
 #include "TfrmOSCChild.h"
@@ -72,7 +74,8 @@ void TfrmMain::FormShow() {
 std::optional<TScopeFrame> TfrmMain::RestoreSession() {
     const SessionRestore session = wavetrak::RestoreSession(dataFolder_);
     if (session.kind == SessionRestore::Kind::Refused) {
-        messages_.Error(FromUtf8(session.data.error));
+        messages_.Error(
+            FromUtf8(DataFileErrorMessage(session.data.error, dataFolder_ / SessionDataFileName)));
         return std::nullopt;
     }
     const std::optional<std::uint8_t> slot = CreateScopeWindow();
@@ -81,39 +84,60 @@ std::optional<TScopeFrame> TfrmMain::RestoreSession() {
     window->LoadFrame(*session.data.frame);
     if (session.data.notes) window->SetNotesLines(*session.data.notes);
     if (!session.data.notesError.empty()) {
-        messages_.Error(FromUtf8(session.data.notesError));
+        messages_.Error(FromUtf8(FileErrorMessage(
+            session.data.notesError, NotesFileName((dataFolder_ / SessionDataFileName).string()))));
         return std::nullopt;
     }
     return session.data.frame;
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (!SaveSessionAndSettings()) {
-        // A file error keeps the program open; closing again repeats the steps.
-        event->ignore();
-        return;
+    if (!exitWithoutSaving_) {
+        if (const std::optional<QString> failed = SaveSessionAndSettings()) {
+            // The program stays open: nothing of the exit may stay behind. Closing again
+            // repeats the steps.
+            event->ignore();
+            quitRequested_ = false;
+            Link().CancelQuit();
+            OfferExitWithoutSaving(*failed);
+            return;
+        }
     }
     transports_->CloseUsbDevice();
     timer2_.stop();
     event->accept();
 }
 
-bool TfrmMain::SaveSessionAndSettings() {
+std::optional<QString> TfrmMain::SaveSessionAndSettings() {
     QDir().mkpath(QString::fromStdString(dataFolder_.string()));
     const TfrmOSCChild* window = ActiveWindow();
     const std::vector<std::string> notes =
         window ? window->NotesLines() : std::vector<std::string>{};
     const FileStatus session = SaveSession(dataFolder_, window ? &window->Frame() : nullptr, notes);
-    if (!session.ok()) {
-        messages_.Error(FromUtf8(session.error));
-        return false;
-    }
+    if (!session.ok()) return FromUtf8(FileErrorMessage(session));
     const FileStatus saved = SaveSettingsFile(settings_, settingsFile_);
-    if (!saved.ok()) {
-        messages_.Error(FromUtf8(saved.error));
-        return false;
-    }
-    return true;
+    if (!saved.ok()) return FromUtf8(FileErrorMessage(saved.error, settingsFile_));
+    return std::nullopt;
+}
+
+// Window-modal, never a nested loop: the answer arrives later as a signal.
+void TfrmMain::OfferExitWithoutSaving(const QString& error) {
+    auto* box =
+        new QMessageBox(QMessageBox::Critical, QStringLiteral("Wavetrak"),
+                        error + QStringLiteral("\n\nExit without saving the session and settings?"),
+                        QMessageBox::Cancel, this);
+    box->setObjectName(QStringLiteral("ExitWithoutSavingBox"));
+    box->setTextFormat(Qt::PlainText);
+    QPushButton* exit =
+        box->addButton(QStringLiteral("Exit Without Saving"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    connect(exit, &QPushButton::clicked, this, [this] {
+        exitWithoutSaving_ = true;
+        close();
+    });
+    box->open();
 }
 
 void TfrmMain::Exit1Click() {

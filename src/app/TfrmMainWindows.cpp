@@ -22,6 +22,7 @@ std::optional<std::uint8_t> TfrmMain::CreateScopeWindow() {
         return std::nullopt;
     }
     auto* window = new TfrmOSCChild(*this, *free);
+    window->SetSetupEnabled(!Link().IsPolling());
     const ScopeSlotClaim claim = table_.Add(window);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(
         window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -95,6 +96,12 @@ void TfrmMain::SetRealTimeControlsEnabled(bool on) {
                           menus_.newItem, menus_.open}) {
         item->setEnabled(on);
     }
+    table_.ForEach([on](std::uint8_t, TfrmOSCChild& window) { window.SetSetupEnabled(on); });
+}
+
+void TfrmMain::RunEnded() {
+    table_.ForEach([](std::uint8_t, TfrmOSCChild& window) { window.ShowRunStopped(); });
+    SetRealTimeControlsEnabled(true);
 }
 
 void TfrmMain::SetupStarted(int slot) {
@@ -141,7 +148,7 @@ bool TfrmMain::WritePicture(std::span<const std::uint8_t> bytes) {
         WriteWholeFile(dataFolder_ / PictureFileName,
                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (status.ok()) return true;
-    messages_.Error(QString::fromStdString(status.error));
+    messages_.Error(QString::fromStdString(FileErrorMessage(status)));
     return false;
 }
 

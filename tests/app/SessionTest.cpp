@@ -1,6 +1,8 @@
 // The last acquisition carried across runs, the link chosen from it, the settings at exit.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <fstream>
 #include <iterator>
 
@@ -113,7 +115,10 @@ class SessionTest : public QObject {
         std::ofstream(h.DataFolder() / "OSCTEMP.DSO", std::ios::binary)
             << std::string(static_cast<std::size_t>(size), '\x01');
         QVERIFY(h.Start());
-        QCOMPARE(h.BoxTexts(), QStringList{"Data isn't verified.."});
+        const std::string file = (h.DataFolder() / "OSCTEMP.DSO").string();
+        QCOMPARE(h.BoxTexts(), QStringList{QString::fromStdString(
+                                   "Data isn't verified..\n" + file + " holds " +
+                                   std::to_string(size) + " bytes; a data file holds 18120.")});
         QVERIFY(h.window->MdiArea().subWindowList().isEmpty());
         QVERIFY(!h.window->Link().UsbSelected());
         QVERIFY(h.window->Menus().comm->isChecked());
@@ -161,20 +166,35 @@ class SessionTest : public QObject {
         QCOMPARE(FileBytes(h.DataFolder() / "OSCTEMP.DSO"), before);
     }
 
-    // A settings file that cannot be written keeps the program open and the device open.
+    // A settings file that cannot be written keeps the program open and the device open,
+    // names the file, leaves no quit behind, and offers to exit without saving.
     void unwritableSettingsKeepTheWindowOpen() {
         MainWindowHarness h;
         QVERIFY(h.Start());
         fs::remove(h.SettingsFile());
         fs::create_directories(h.SettingsFile());  // a folder where the file should go
-        QVERIFY(!h.window->close());
-        QCOMPARE(h.BoxTexts(), QStringList{"Unable to write to KX2600.ini"});
+        h.window->Exit1Click();
+        QCOMPARE(h.BoxTexts(),
+                 QStringList{QString::fromStdString(
+                     "Unable to write to KX2600.ini\n" + h.SettingsFile().string() +
+                     " is a folder.\n\nExit without saving the session and settings?")});
         QVERIFY(h.window->isVisible());
+        QVERIFY(!h.window->QuitRequested());
         QVERIFY(h.usb.open);
-        fs::remove(h.SettingsFile());
         h.CloseBoxes();
-        QVERIFY(h.window->close());
+
+        QVERIFY(!h.window->close());
+        auto* box = h.window->findChild<QMessageBox*>("ExitWithoutSavingBox");
+        QVERIFY(box);
+        QPushButton* exit = nullptr;
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Exit Without Saving") exit = qobject_cast<QPushButton*>(button);
+        QVERIFY(exit);
+        exit->click();
+        QApplication::processEvents();
+        QVERIFY(!h.window->isVisible());
         QVERIFY(!h.usb.open);
+        QVERIFY(fs::is_directory(h.SettingsFile()));
     }
 };
 

@@ -14,6 +14,10 @@ LinkTransports::LinkTransports(ShellPorts ports, std::unique_ptr<D2xxBackend> us
     timer1_.SetHandler([this] { link_.Timer1Timer(); });
     timer4_.SetHandler([this] { link_.Timer4Timer(); });
     serial_.SetReceiver([this](std::span<const std::uint8_t> bytes) { Receive(bytes); });
+    connect(&serial_, &SerialLink::portOpened, this, [this] { link_.SerialPortOpened(); });
+    connect(&serial_, &SerialLink::portClosed, this, [this] { link_.SerialPortClosed(); });
+    connect(&serial_, &SerialLink::portLost, this,
+            [this](const QString& device) { link_.SerialPortLost(device.toStdString()); });
     connect(&pictureStepper_, &QTimer::timeout, this, &LinkTransports::StepPicture);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSerialPort>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -13,7 +14,9 @@
 namespace wavetrak {
 
 // The serial link: the port the settings name, one stop bit, no handshake, DTR off.
-// Received bytes go to the receiver as they arrive.
+// Received bytes go to the receiver as they arrive. A port that fails while open (a USB
+// converter pulled, the far end of a pseudo-terminal closed) is closed at once, never
+// written again, and opened again once a second until it is back.
 class SerialLink : public QObject {
     Q_OBJECT
   public:
@@ -23,10 +26,14 @@ class SerialLink : public QObject {
 
     void SetReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
 
+    static constexpr int ReopenIntervalMs = 1000;
+
     // Closes the port, applies the stored settings and opens it again; shows
     // "COM port setting error !" and returns false when it cannot be opened.
     bool OpenSerialPort(const GlobalSettings& settings);
     void Close();
+    // The port was lost and is being tried again.
+    bool Reopening() const { return reopenTimer_.isActive(); }
     bool IsOpen() const { return port_.isOpen(); }
 
     // Bytes for a closed port are lost.
@@ -37,13 +44,26 @@ class SerialLink : public QObject {
     qint32 PortBaudRate() const { return port_.baudRate(); }
     QSerialPort::Parity PortParity() const { return port_.parity(); }
 
+  signals:
+    // The port is open: by OpenSerialPort, or again after it was lost.
+    void portOpened();
+    // OpenSerialPort could not open it.
+    void portClosed();
+    // The open port failed and has been closed; device is its path.
+    void portLost(const QString& device);
+
   private:
     void Deliver();
+    void PortError(QSerialPort::SerialPortError error);
+    void TryReopen();
+    void Configure();
 
     UserMessages& messages_;
     QSerialPort port_;
     SerialPortProperties properties_;
     Receiver receiver_;
+    QString devicePath_;
+    QTimer reopenTimer_;
 };
 
 }  // namespace wavetrak

@@ -67,6 +67,11 @@ class TfrmOSCChild : public QWidget {
     void SetPagesEnabled(bool on);
     // The USB device went away: "RUN", blue, disabled.
     void ResetRunButton();
+    // The link ended the run (the port was lost): RUN again, and setup may be asked.
+    void ShowRunStopped();
+    // "Setup Para." is off while any window runs: its requests would interleave with the
+    // run's on the one link.
+    void SetSetupEnabled(bool on);
 
     // The controls, under their form names (for the host's tests and the report).
     const ScopeWindowControls& Controls() const { return c_; }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "TfrmOSCChild.h"
+#include "files/DataCommands.h"
 #include "files/DataFile.h"
 #include "files/FileIo.h"
 #include "files/NotesFile.h"
@@ -56,11 +57,20 @@ void TfrmOSCChild::RealTimeClick() {
         ShowCaption(c_.BitBtn1, "RUN", RunColor);
         c_.ToolbarButton971->setEnabled(true);
     } else {
-        link.StartPolling();
+        if (!link.StartPolling()) return;
         host_.SetRealTimeControlsEnabled(false);
         ShowCaption(c_.BitBtn1, "STOP", StopColor);
         c_.ToolbarButton971->setEnabled(false);
     }
+}
+
+void TfrmOSCChild::ShowRunStopped() {
+    ShowCaption(c_.BitBtn1, "RUN", RunColor);
+    c_.ToolbarButton971->setEnabled(true);
+}
+
+void TfrmOSCChild::SetSetupEnabled(bool on) {
+    c_.ToolbarButton971->setEnabled(on);
 }
 
 void TfrmOSCChild::SetupStarted() {
@@ -133,7 +143,7 @@ void TfrmOSCChild::BMPSaveClick() {
                       const std::string_view bytes(reinterpret_cast<const char*>(picture.data()),
                                                    PictureBytes);
                       const FileStatus written = WriteWholeFile(LocalPath(path), bytes);
-                      if (!written.ok()) ShowFileError(written.error);
+                      if (!written.ok()) ShowFileError(FileErrorMessage(written));
                   });
 }
 
@@ -142,19 +152,16 @@ void TfrmOSCChild::ScopeScreenCapture1Click() {
                   [this](const QString& path) {
                       const FileStatus written =
                           WriteWholeFile(LocalPath(path), EncodeBmp(bitmap_));
-                      if (!written.ok()) ShowFileError(written.error);
+                      if (!written.ok()) ShowFileError(FileErrorMessage(written));
                   });
 }
 
 void TfrmOSCChild::ScopeDMMDataSave1Click() {
     RunSaveDialog("SaveDialog1", "Wavetrak Data Save", "Wavetrak Data (*.DSO)", "DSO",
                   [this](const QString& path) {
-                      const FileStatus frame = WriteDataFile(LocalPath(path), model_.Frame());
-                      if (!frame.ok()) return ShowFileError(frame.error);
-                      const QString notesPath = QFile::decodeName(
-                          NotesFileName(QFile::encodeName(path).toStdString()).c_str());
-                      const FileStatus notes = WriteNotesFile(LocalPath(notesPath), NotesLines());
-                      if (!notes.ok()) return ShowFileError(notes.error);
+                      const FileStatus saved =
+                          SaveFrameAndNotes(LocalPath(path), model_.Frame(), NotesLines());
+                      if (!saved.ok()) return ShowFileError(FileErrorMessage(saved));
                       setWindowTitle(path);
                   });
 }

@@ -1,14 +1,20 @@
 #include "files/DataCommands.h"
 
+#include <array>
 #include <system_error>
 
 namespace wavetrak {
 
+// A new frame never sits beside old notes: both are replaced, or neither.
 FileStatus SaveFrameAndNotes(const std::filesystem::path& dataFile, const TScopeFrame& frame,
                              const NotesLines& notes) {
-    FileStatus status = WriteDataFile(dataFile, frame);
-    if (!status.ok()) return status;
-    return WriteNotesFile(NotesFileName(dataFile.string()), notes);
+    const auto frameBytes = FrameBytes(frame);
+    const std::string notesText = EncodeNotes(notes);
+    const std::array<FileToWrite, 2> files{
+        FileToWrite{dataFile,
+                    {reinterpret_cast<const char*>(frameBytes.data()), frameBytes.size()}},
+        FileToWrite{NotesFileName(dataFile.string()), notesText}};
+    return WriteFilesTogether(files);
 }
 
 OpenedData OpenFrameAndNotes(const std::filesystem::path& dataFile) {

@@ -21,4 +21,8 @@ struct FrameFileResult {
 FrameFileResult ReadDataFile(const std::filesystem::path& path);
 FileStatus WriteDataFile(const std::filesystem::path& path, const TScopeFrame& frame);
 
+// The error box's text for a data file: the error, the file, and for a file of the wrong
+// size its size beside the size of a frame.
+std::string DataFileErrorMessage(const std::string& error, const std::filesystem::path& file);
+
 }  // namespace wavetrak

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace wavetrak {
 namespace {
@@ -130,6 +131,15 @@ std::string FileErrorText(int errorNumber) {
     }
 }
 
+std::string FileErrorMessage(std::string_view error, const std::filesystem::path& file) {
+    std::string message(error);
+    if (file.empty()) return message;
+    message.append("\n").append(file.string());
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) message.append(" is a folder.");
+    return message;
+}
+
 FileContents ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
                            std::string_view sizeError) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -155,32 +165,78 @@ FileContents ReadWholeFile(const std::filesystem::path& path, std::size_t maxByt
     return {std::move(bytes), {}};
 }
 
-FileStatus WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
-    const std::optional<std::filesystem::path> target = LinkTarget(path);
+// One file of a set on its way to the disk: written in full to a temporary file beside
+// its target, or (a device or pipe) due to be written in place.
+struct PreparedFile {
+    std::filesystem::path target;
+    std::filesystem::path temporary;  // empty when written in place
+    std::string_view bytes;
+};
+
+FileStatus Prepare(const FileToWrite& file, PreparedFile& prepared) {
+    const std::optional<std::filesystem::path> target = LinkTarget(file.path);
     if (!target) return Failed(ELOOP);
+    prepared.target = *target;
+    prepared.bytes = file.bytes;
     struct stat old {};
     const bool exists = ::stat(target->c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) {
-        return WriteInPlace(*target, bytes);
-    }
+    if (exists && S_ISDIR(old.st_mode)) return Failed(EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) return {};
     // A file the user may not write is refused, as writing it in place would be.
     if (exists && ::access(target->c_str(), W_OK) != 0) return Failed(errno);
-    std::filesystem::path temporary;
-    FileDescriptor file(CreateTemporaryBeside(*target, temporary));
-    if (file.get() < 0) return Failed(errno);
-    FileStatus status = exists ? KeepPermissions(file.get(), old) : FileStatus{};
-    if (status.ok()) status = WriteAll(file.get(), bytes);
-    if (status.ok() && ::fsync(file.get()) != 0) status = Failed(errno);
-    if (status.ok() && file.Close() != 0) status = Failed(errno);
-    if (status.ok() && std::rename(temporary.c_str(), target->c_str()) != 0) {
-        status = Failed(errno);
+    FileDescriptor fd(CreateTemporaryBeside(*target, prepared.temporary));
+    if (fd.get() < 0) {
+        const int error = errno;
+        prepared.temporary.clear();
+        return Failed(error);
     }
-    if (!status.ok()) {
-        ::unlink(temporary.c_str());
-        return status;
-    }
-    SyncFolder(*target);
+    FileStatus status = exists ? KeepPermissions(fd.get(), old) : FileStatus{};
+    if (status.ok()) status = WriteAll(fd.get(), file.bytes);
+    if (status.ok() && ::fsync(fd.get()) != 0) status = Failed(errno);
+    if (status.ok() && fd.Close() != 0) status = Failed(errno);
     return status;
+}
+
+FileStatus Commit(const PreparedFile& prepared) {
+    if (prepared.temporary.empty()) return WriteInPlace(prepared.target, prepared.bytes);
+    if (std::rename(prepared.temporary.c_str(), prepared.target.c_str()) != 0) {
+        return Failed(errno);
+    }
+    SyncFolder(prepared.target);
+    return {};
+}
+
+void Discard(const std::vector<PreparedFile>& prepared) {
+    for (const PreparedFile& file : prepared) {
+        if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
+    }
+}
+
+FileStatus WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+    const FileToWrite file{path, bytes};
+    return WriteFilesTogether(std::span(&file, 1));
+}
+
+FileStatus WriteFilesTogether(std::span<const FileToWrite> files) {
+    std::vector<PreparedFile> prepared;
+    prepared.reserve(files.size());
+    for (const FileToWrite& file : files) {
+        FileStatus status = Prepare(file, prepared.emplace_back());
+        if (!status.ok()) {
+            Discard(prepared);
+            status.file = file.path;
+            return status;
+        }
+    }
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        FileStatus status = Commit(prepared[i]);
+        if (!status.ok()) {
+            Discard(std::vector(prepared.begin() + static_cast<std::ptrdiff_t>(i), prepared.end()));
+            status.file = files[i].path;
+            return status;
+        }
+    }
+    return {};
 }
 
 }  // namespace wavetrak

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace wavetrak {
 
@@ -11,11 +13,24 @@ namespace wavetrak {
 // "Disk full", otherwise "I/O error %d" with the system's error number.
 std::string FileErrorText(int errorNumber);
 
-// Outcome of a file operation: empty error text means it worked.
+// Outcome of a file operation: empty error text means it worked; file names the file
+// the error concerns where the operation knows it.
 struct FileStatus {
+    FileStatus() = default;
+    FileStatus(std::string errorText, std::filesystem::path errorFile = {})
+        : error(std::move(errorText)), file(std::move(errorFile)) {}
+
     std::string error;
+    std::filesystem::path file;
     bool ok() const { return error.empty(); }
 };
+
+// The error text followed by the file it concerns on a line of its own, and what is in
+// the way when the name is a folder; the bare text when no file is known.
+std::string FileErrorMessage(std::string_view error, const std::filesystem::path& file);
+inline std::string FileErrorMessage(const FileStatus& status) {
+    return FileErrorMessage(status.error, status.file);
+}
 
 struct FileContents {
     std::optional<std::string> bytes;
@@ -30,5 +45,14 @@ FileContents ReadWholeFile(const std::filesystem::path& path, std::size_t maxByt
 // the old file as it was. The new file keeps the old one's permissions; a symbolic link
 // stays a link and its target is replaced. A device or pipe is written in place.
 FileStatus WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+struct FileToWrite {
+    std::filesystem::path path;
+    std::string_view bytes;
+};
+// Files that belong together (a frame and its notes): all are written to temporary
+// files first, and only when every one is complete are they renamed over the old ones,
+// so a failure before the renames leaves every old file as it was.
+FileStatus WriteFilesTogether(std::span<const FileToWrite> files);
 
 }  // namespace wavetrak

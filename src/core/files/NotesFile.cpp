@@ -84,6 +84,10 @@ std::string NotesFileName(const std::string& dataFileName) {
 }
 
 FileStatus WriteNotesFile(const std::filesystem::path& path, const NotesLines& lines) {
+    return WriteWholeFile(path, EncodeNotes(lines));
+}
+
+std::string EncodeNotes(const NotesLines& lines) {
     std::string text;
     // Reading drops one byte-order mark at the start of the file, so a first line that
     // begins with U+FEFF gets one in front of it.
@@ -92,7 +96,7 @@ FileStatus WriteNotesFile(const std::filesystem::path& path, const NotesLines& l
         text += line;
         text += "\r\n";
     }
-    return WriteWholeFile(path, text);
+    return text;
 }
 
 NotesLines DecodeNotes(std::string_view bytes) {

@@ -17,6 +17,7 @@ std::string NotesFileName(const std::string& dataFileName);
 
 // Lines ended by CR LF, in UTF-8.
 FileStatus WriteNotesFile(const std::filesystem::path& path, const NotesLines& lines);
+std::string EncodeNotes(const NotesLines& lines);
 
 struct NotesFileResult {
     std::optional<NotesLines> lines;

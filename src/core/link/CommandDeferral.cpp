@@ -16,10 +16,7 @@ void CommandDeferral::Hold(HeldCommand command) {
     const auto same = std::find_if(waiting_.begin(), waiting_.end(), [&](const HeldCommand& held) {
         return held.identity == command.identity;
     });
-    if (same != waiting_.end()) {
-        *same = std::move(command);
-        return;
-    }
+    if (same != waiting_.end()) waiting_.erase(same);
     waiting_.push_back(std::move(command));
 }
 
@@ -33,12 +30,11 @@ std::optional<HeldCommand> CommandDeferral::Tick() {
     return due;
 }
 
-std::vector<HeldCommand> CommandDeferral::TakeAll() {
-    std::vector<HeldCommand> all(std::make_move_iterator(waiting_.begin()),
-                                 std::make_move_iterator(waiting_.end()));
-    waiting_.clear();
-    ticks_ = 0;
-    return all;
+std::optional<HeldCommand> CommandDeferral::TakeNext() {
+    if (waiting_.empty()) return std::nullopt;
+    HeldCommand next = std::move(waiting_.front());
+    waiting_.pop_front();
+    return next;
 }
 
 }  // namespace wavetrak

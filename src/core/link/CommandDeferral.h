@@ -23,7 +23,8 @@ std::uint32_t CommandIdentity(std::uint16_t code, std::span<const std::uint16_t>
 // The deferral: commands chosen while polling runs wait for a gap between requests so
 // they never interleave with a reply in flight. Each goes out on the sixth of ten polling
 // ticks of its own; no frame is passed on during those ticks. A command that sets the
-// same thing as one still waiting replaces it; any other queues behind it.
+// same thing as one still waiting takes its place at the end of the queue, so the
+// instrument gets the user's choices in the order of their last change.
 class CommandDeferral {
   public:
     static constexpr std::uint8_t SendTick = 5;
@@ -35,8 +36,16 @@ class CommandDeferral {
     std::uint8_t Ticks() const { return ticks_; }
     // One polling tick while Pending(): the command to send now, if this is its tick.
     std::optional<HeldCommand> Tick();
-    // Polling stops: the waiting commands, in order, to be sent at once; the count ends.
-    std::vector<HeldCommand> TakeAll();
+    // Polling stops: the count ends; the waiting commands stay queued and leave one at a
+    // time through TakeNext.
+    void EndRound() { ticks_ = 0; }
+    // The link is gone: nothing waiting will be sent.
+    void Clear() {
+        waiting_.clear();
+        ticks_ = 0;
+    }
+    bool HasWaiting() const { return !waiting_.empty(); }
+    std::optional<HeldCommand> TakeNext();
 
   private:
     std::deque<HeldCommand> waiting_;

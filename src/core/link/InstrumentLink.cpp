@@ -29,11 +29,7 @@ InstrumentLink::InstrumentLink(LinkPorts ports)
 void InstrumentLink::SetUsbSelected(bool selected) {
     usbSelected_ = selected;
     receiveFrame_.LinkFlag = selected ? 1 : 0;
-}
-
-void InstrumentLink::UsbDeviceLost() {
-    SetUsbDeviceOpen(false);
-    StopPolling();
+    ShowLinkState();
 }
 
 // After one event has been handled to its end, the events that arrived meanwhile are
@@ -90,6 +86,7 @@ void InstrumentLink::AutoSet() {
 }
 
 void InstrumentLink::SendCommandText(std::string_view text) {
+    if (RefusedForNoConnection()) return;
     ports_.status.SetTxStr(std::string(text) + "(" + std::to_string(text.size()) + ")");
     gate_.StartTimeout();
     if (usbDeviceOpen_ && usbSelected_) {
@@ -101,8 +98,9 @@ void InstrumentLink::SendCommandText(std::string_view text) {
     ports_.status.SetTxTotal(std::to_string(txTotal_));
 }
 
+// With polling stopped, commands still queued from the run go first.
 void InstrumentLink::DeferOrSend(HeldCommand command) {
-    if (IsPolling()) {
+    if (IsPolling() || deferral_.HasWaiting()) {
         deferral_.Hold(std::move(command));
     } else {
         SendHeld(command);
@@ -114,6 +112,16 @@ void InstrumentLink::DeferOrSend(HeldCommand command) {
 void InstrumentLink::SendHeld(const HeldCommand& command) {
     if (IsAutoSet(command)) gate_.AwaitAutoSet(IsPolling());
     SendCommandText(command.text);
+}
+
+// After a run, the commands held back leave one at a time: each waits until the reply
+// before it has come or was given up, so none meets a reply in flight.
+void InstrumentLink::SendNextHeld() {
+    if (IsPolling() || gate_.AwaitingReply()) return;
+    const std::optional<HeldCommand> next = deferral_.TakeNext();
+    if (!next) return;
+    gate_.ExpectReply();
+    SendHeld(*next);
 }
 
 bool InstrumentLink::IsAutoSet(const HeldCommand& command) {

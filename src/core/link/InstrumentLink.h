@@ -42,14 +42,26 @@ class InstrumentLink {
 
     // --- Link selection (the shell's transports report these) ---
     // UsbDeviceOpen: the USB device is open and configured.
-    void SetUsbDeviceOpen(bool open) { usbDeviceOpen_ = open; }
+    void SetUsbDeviceOpen(bool open);
     bool UsbDeviceOpen() const { return usbDeviceOpen_; }
     // The "USB" menu item is checked; also records the link in ReceiveFrame's LinkFlag.
     void SetUsbSelected(bool selected);
     bool UsbSelected() const { return usbSelected_; }
     // The USB device has gone: polling stops. It is back: commands take it again.
     void UsbDeviceLost();
-    void UsbDeviceBack() { SetUsbDeviceOpen(true); }
+    void UsbDeviceBack();
+
+    // The serial port was opened (at start, from the port dialog, or again after a loss).
+    void SerialPortOpened();
+    // The serial port could not be opened: nothing is connected.
+    void SerialPortClosed();
+    // A read or write on the open serial port failed and the shell has closed it: a run
+    // ends, one message names the device, and until SerialPortOpened every command is
+    // refused with "No connection to the instrument." instead of being written.
+    void SerialPortLost(std::string_view device);
+    bool SerialPortLostState() const { return serialLost_; }
+    // The state field's text: "connected", "disconnected", "no reply" or "USB".
+    std::string_view LinkStateText() const;
 
     // --- Command messages ---
     // Held back while real-time polling runs (Timer4 active); a later one that sets the
@@ -77,21 +89,27 @@ class InstrumentLink {
     // --- Timers ---
     void Timer1Timer();  // reply time-out expiry
     void Timer4Timer();  // real-time polling tick
-    // The run button: enables or disables Timer4. Stopping sends the commands held back
-    // at once, so none goes out after what the user chooses next.
-    void StartPolling();
+    // The run button: enables or disables Timer4. Starting is refused (false, with the
+    // no-connection message) while the serial port is lost. Stopping clears the frame
+    // rate; the commands held back then leave one at a time, each once the reply before
+    // it has come or was given up, and a command chosen meanwhile queues behind them.
+    bool StartPolling();
     void StopPolling();
     bool IsPolling() const { return poller_.IsActive(); }
 
     // --- Setup sequence ("Setup Para." of the window in slot) ---
-    // Ignored (returns false) while a sequence runs. The sequence then advances on
+    // Ignored (returns false) while a sequence runs, while polling runs (the two would
+    // interleave their requests on the one link) and while the serial port is lost. Its
+    // first request waits for a reply still in flight. The sequence then advances on
     // replies and time-outs and ends with SetupFinished and, unless it timed out,
     // LoadFrame.
     bool StartSetupPara(int slot);
     bool SetupIdle() const { return setup_.Idle(); }
     bool SetupLoading() const { return setup_.Loading(); }
-    // The user exits: a running setup sequence stops waiting.
+    // The user exits: a running setup sequence stops waiting. CancelQuit: the exit did
+    // not happen after all, and later sequences wait for their replies again.
     void Quit();
+    void CancelQuit();
 
     // --- Screen picture ---
     // Serial link: requests the picture; the reply completes it (or the time-out
@@ -140,11 +158,18 @@ class InstrumentLink {
 
     void DeferOrSend(HeldCommand command);
     void SendHeld(const HeldCommand& command);
+    void SendNextHeld();
+    bool RefusedForNoConnection();
+    void EndRun();
+    void ClearFrameRate();
+    void SetNoReply(bool noReply);
+    void ShowLinkState();
     static bool IsAutoSet(const HeldCommand& command);
     void Request(std::uint16_t code, std::span<const std::uint16_t> values);
     void RequestData(std::uint16_t value);
 
     void AdvanceSetup();
+    bool SetupMayAsk() const;
     void FinishSetup();
 
     void StepFirstPictureByte();
@@ -163,6 +188,11 @@ class InstrumentLink {
 
     bool usbDeviceOpen_ = false;
     bool usbSelected_ = false;
+    bool serialOpen_ = false;
+    bool serialLost_ = false;
+    std::string lostDevice_;
+    bool noReply_ = false;
+    std::string_view shownLinkState_;
     std::uint32_t txTotal_ = 0;
     std::uint32_t rxTotal_ = 0;
 

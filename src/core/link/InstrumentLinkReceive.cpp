@@ -34,6 +34,7 @@ void InstrumentLink::ReceiveChunk(std::span<const std::uint8_t> chunk) {
     if (assembler_.MessageInProgress() || (!anyComplete && setup_.Loading())) {
         gate_.StartTimeout();
     }
+    SendNextHeld();
     AdvanceSetup();
 }
 
@@ -47,6 +48,7 @@ void InstrumentLink::HandleMessage(std::span<const std::uint8_t> body) {
         return;
     }
     gate_.ReplyArrived();
+    if (noReply_) SetNoReply(false);
 }
 
 bool InstrumentLink::ShowPicture() {

@@ -3,6 +3,7 @@
 namespace wavetrak {
 
 bool InstrumentLink::StartSetupPara(int slot) {
+    if (IsPolling() || RefusedForNoConnection()) return false;
     if (!setup_.Start(slot)) return false;
     ports_.controls.SetupStarted(slot);
     ports_.controls.SetControlsEnabled(false);
@@ -16,13 +17,17 @@ void InstrumentLink::Quit() {
     AdvanceSetup();
 }
 
+void InstrumentLink::CancelQuit() {
+    setup_.CancelQuit();
+}
+
 // Sends the next request whenever the one before is answered or given up; after a
-// declared time-out the rest goes out without waiting, as the waits end at once.
+// declared time-out the rest goes out without waiting, as the waits end at once. The
+// first request waits for a reply still in flight (a command sent after a run).
 void InstrumentLink::AdvanceSetup() {
     if (setup_.Idle() || advancingSetup_) return;
     advancingSetup_ = true;
-    while (!setup_.Idle() && (setup_.AtStart() || gate_.ReplyReceived() ||
-                              gate_.ReceiveTimedOut() || setup_.QuitRequested())) {
+    while (!setup_.Idle() && (setup_.QuitRequested() || SetupMayAsk())) {
         const std::optional<SetupSequence::Request> next = setup_.Next(receiveFrame_);
         if (!next) {
             FinishSetup();
@@ -33,6 +38,11 @@ void InstrumentLink::AdvanceSetup() {
         }
     }
     advancingSetup_ = false;
+}
+
+bool InstrumentLink::SetupMayAsk() const {
+    if (setup_.AtStart()) return !gate_.AwaitingReply();
+    return gate_.ReplyReceived() || gate_.ReceiveTimedOut();
 }
 
 void InstrumentLink::FinishSetup() {

@@ -2,13 +2,21 @@
 
 namespace wavetrak {
 
-void InstrumentLink::StartPolling() {
+bool InstrumentLink::StartPolling() {
+    if (RefusedForNoConnection()) return false;
     poller_.Start();
+    return true;
 }
 
 void InstrumentLink::StopPolling() {
+    const bool wasPolling = IsPolling();
     poller_.Stop();
-    for (const HeldCommand& command : deferral_.TakeAll()) SendHeld(command);
+    deferral_.EndRound();
+    if (wasPolling) {
+        SetNoReply(false);
+        ClearFrameRate();
+    }
+    SendNextHeld();
 }
 
 void InstrumentLink::Timer1Timer() {
@@ -22,9 +30,14 @@ void InstrumentLink::Timer1Timer() {
 }
 
 void InstrumentLink::ExpireTimer1() {
-    // During a USB picture the silence after the bytes is its end.
+    // During a USB picture the silence after the bytes is its end, once nothing is left
+    // queued: leftovers would reach the receive routine as a reply.
     if (transfer_.CurrentPhase() == UsbPictureTransfer::Phase::Reading) {
         ports_.timer1.Stop();
+        if (!transfer_.QueueEmpty()) {
+            gate_.StartTimeout();
+            return;
+        }
         EndUsbPicture(true);
         return;
     }
@@ -32,6 +45,12 @@ void InstrumentLink::ExpireTimer1() {
     if (expiry == ReplyGate::Expiry::LongWaitEnded) return;
     const bool declared = expiry == ReplyGate::Expiry::Declared;
     if (declared) EnableWaitingCapture();
+    // A run whose replies stopped shows no frame rate from before.
+    if (declared && IsPolling()) {
+        SetNoReply(true);
+        ClearFrameRate();
+    }
+    SendNextHeld();
     AdvanceSetup();
     // The message comes last: the link never waits for the user, and a shell that
     // shows it modally finds the link's state complete.

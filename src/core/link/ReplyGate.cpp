@@ -20,6 +20,7 @@ void ReplyGate::ChunkArrived() {
 
 void ReplyGate::ReplyArrived() {
     replyReceived_ = true;
+    requestPending_ = false;
     timeoutCount_ = 0;
     UseInterval(ReplyTimeoutMs);
 }
@@ -32,6 +33,7 @@ void ReplyGate::AwaitAutoSet(bool pausePolling) {
 void ReplyGate::EndTransfer() {
     receiveTimedOut_ = true;
     replyReceived_ = true;
+    requestPending_ = false;
 }
 
 ReplyGate::Expiry ReplyGate::Expire(bool polling) {
@@ -44,6 +46,7 @@ ReplyGate::Expiry ReplyGate::Expire(bool polling) {
         // capture may be waiting on this expiry, and no later one would come to end it.
         if (polling) return Expiry::LongWaitEnded;
     }
+    requestPending_ = false;
     // The count saturates: wrapping round would reach the limit again and declare a
     // time-out that did not happen.
     if (timeoutCount_ < std::numeric_limits<std::uint8_t>::max()) ++timeoutCount_;

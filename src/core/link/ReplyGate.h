@@ -29,7 +29,10 @@ class ReplyGate {
     explicit ReplyGate(LinkTimer& timer1);
 
     // A request is sent: its reply is awaited.
-    void ExpectReply() { replyReceived_ = false; }
+    void ExpectReply() {
+        replyReceived_ = false;
+        requestPending_ = true;
+    }
     // A message was sent, or a reply is still being assembled: the time-out runs; a
     // running one keeps its count.
     void StartTimeout() { timer1_.Start(); }
@@ -52,6 +55,9 @@ class ReplyGate {
     Expiry Expire(bool polling);
 
     bool ReplyReceived() const { return replyReceived_; }
+    // A request's reply is still awaited and the time-out that will give it up runs; a
+    // message sent now would interleave with that reply.
+    bool AwaitingReply() const { return requestPending_ && timer1_.IsActive(); }
     bool ReceiveTimedOut() const { return receiveTimedOut_; }
     std::uint8_t TimeoutCount() const { return timeoutCount_; }
     bool LongWaitPending() const { return longWaitPending_; }
@@ -61,6 +67,7 @@ class ReplyGate {
 
     LinkTimer& timer1_;
     bool replyReceived_ = false;
+    bool requestPending_ = false;
     bool receiveTimedOut_ = false;
     std::uint8_t timeoutCount_ = 0;
     bool longWaitPending_ = false;

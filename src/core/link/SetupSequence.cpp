@@ -73,6 +73,10 @@ bool SetupSequence::Start(int slot) {
     return true;
 }
 
+void SetupSequence::Abandon() {
+    if (!idle_) step_ = SetupStepCount;
+}
+
 std::optional<SetupSequence::Request> SetupSequence::Next(TScopeFrame& frame) {
     while (++step_ < SetupStepCount) {
         if (auto request = StepRequest(step_, frame)) return request;

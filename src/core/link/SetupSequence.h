@@ -31,8 +31,12 @@ class SetupSequence {
     // ... and SetupLoading to 0 once the frame has been passed on.
     void EndLoading() { loading_ = false; }
 
-    // The user exits: the sequence stops waiting.
+    // The user exits: the sequence stops waiting. An exit that did not happen takes
+    // that back.
     void Quit() { quitRequested_ = true; }
+    void CancelQuit() { quitRequested_ = false; }
+    // The link is gone: no further request; the next call of Next ends the sequence.
+    void Abandon();
     bool QuitRequested() const { return quitRequested_; }
 
     bool Idle() const { return idle_; }

@@ -16,6 +16,9 @@ class ShellControls {
     // The sequence has ended: default cursor, enable every open scope window, caption
     // "Setup Para." in blue, enable that window's run button.
     virtual void SetupFinished(int slot) = 0;
+    // The link ended a real-time run by itself (the port was lost): the running window
+    // shows RUN again and the controls a run disables are enabled.
+    virtual void RunEnded() {}
 };
 
 }  // namespace wavetrak

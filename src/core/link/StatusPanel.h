@@ -17,6 +17,9 @@ class StatusPanel {
     virtual void SetRxTotal(std::string_view text) = 0;
     // Label1: "FrameRate = 5".
     virtual void SetFrameRate(std::string_view text) = 0;
+    // The link's state beside the byte counts: "connected", "disconnected", "no reply"
+    // or "USB". Called only when it changes.
+    virtual void SetLinkState(std::string_view /*text*/) {}
 };
 
 }  // namespace wavetrak

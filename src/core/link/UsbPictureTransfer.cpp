@@ -38,8 +38,13 @@ UsbPictureTransfer::Read UsbPictureTransfer::ReadQueued() {
     stored_ += stored;
     total_ += n;
     // A device that keeps sending past a full buffer would hold the capture forever.
-    const bool overflowing = stored < bytes.size();
-    return n == 0 || overflowing ? Read::Ended : Read::Bytes;
+    const bool endless = total_ > DiscardLimit;
+    return n == 0 || endless ? Read::Ended : Read::Bytes;
+}
+
+bool UsbPictureTransfer::QueueEmpty() {
+    std::uint32_t queued = 0;
+    return !usb_.GetQueueStatus(queued) || queued == 0;
 }
 
 std::span<const std::uint8_t> UsbPictureTransfer::TakePicture() {

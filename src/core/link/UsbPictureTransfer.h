@@ -19,6 +19,9 @@ class UsbPictureTransfer {
     static constexpr int PictureTimeoutMs = 500;
     static constexpr int NormalTimeoutMs = 6;
     static constexpr std::size_t ReadSize = 32768;
+    // Bytes past the full buffer are read and dropped, so none is left for the receive
+    // routine to take for a reply; a device that sends more than this never stops.
+    static constexpr std::size_t DiscardLimit = 1 << 20;
 
     enum class Phase { Idle, WaitFirstByte, Reading };
     enum class FirstByte { Waiting, Arrived, Failed };
@@ -31,8 +34,10 @@ class UsbPictureTransfer {
     // Waits for the first byte; fails when the device has gone or a time-out was declared.
     FirstByte WaitForFirstByte(bool timedOut);
     // Takes what is queued. Ended: the device stopped answering, returned nothing, or
-    // kept sending past the full buffer.
+    // kept sending far past the full buffer.
     Read ReadQueued();
+    // Nothing is queued (or the device has gone): the silence may end the picture.
+    bool QueueEmpty();
     // The picture received, without the STX and the ETX; sets PictureLength.
     std::span<const std::uint8_t> TakePicture();
     // The picture could not be stored.

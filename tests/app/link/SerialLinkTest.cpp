@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <memory>
+
 #include "RecordingMessages.h"
 #include "SerialLink.h"
 #include "TestPty.h"
@@ -73,6 +76,50 @@ TEST(SerialLink, APortThatCannotOpenShowsTheErrorAndDropsWrites) {
     const std::uint8_t byte = 0x02;
     link.Write(std::span(&byte, 1));
     EXPECT_FALSE(link.IsOpen());
+}
+
+// The instrument goes away (its end of the line closes) and a new one takes the same
+// path: the port is closed once, never written meanwhile, and opened again by itself.
+TEST(SerialLink, ALostPortIsClosedOnceAndOpenedAgainWhenTheDeviceIsBack) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("kx").toStdString();
+    auto first = std::make_unique<TestPty>();
+    ASSERT_EQ(symlink(first->SlavePath().c_str(), path.c_str()), 0);
+    RecordingMessages messages;
+    SerialLink link(messages);
+    int opened = 0;
+    QStringList lost;
+    QObject::connect(&link, &SerialLink::portOpened, [&] { ++opened; });
+    QObject::connect(&link, &SerialLink::portLost, [&](const QString& device) { lost << device; });
+    GlobalSettings settings;
+    settings.ComDevicePaths[0] = path;
+    ASSERT_TRUE(link.OpenSerialPort(settings));
+    ASSERT_EQ(opened, 1);
+
+    // The instrument goes, and with it the name (a pulled converter's device node, the
+    // simulator's link); the number of its terminal may soon serve another.
+    first.reset();
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    const std::string command =
+        "\x02"
+        "0004000400010009\x03";
+    const auto bytes =
+        std::span(reinterpret_cast<const std::uint8_t*>(command.data()), command.size());
+    link.Write(bytes);  // as a toolbar command would
+    ASSERT_TRUE(WaitFor([&] { return !lost.isEmpty(); }, 5000));
+    RunEventsFor(2500);
+    EXPECT_EQ(lost, QStringList{QString::fromStdString(path)});
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_TRUE(link.Reopening());
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(messages.errors.empty());
+
+    TestPty second;
+    ASSERT_EQ(symlink(second.SlavePath().c_str(), path.c_str()), 0);
+    ASSERT_TRUE(WaitFor([&] { return opened == 2; }, 5000));
+    EXPECT_FALSE(link.Reopening());
+    link.Write(bytes);
+    EXPECT_EQ(second.Receive(command.size()), command);
 }
 
 }  // namespace

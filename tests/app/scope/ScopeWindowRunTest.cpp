@@ -201,7 +201,7 @@ void ScopeWindowRunTest::unwritableFileShowsTheErrorAndChangesNothing() {
 
     auto* box = window->findChild<QMessageBox*>();
     QVERIFY(box);
-    QCOMPARE(box->text(), QString("File not found"));
+    QCOMPARE(box->text(), "File not found\n" + path);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(window->windowTitle(), QString("Wavetrak - 1"));
 }

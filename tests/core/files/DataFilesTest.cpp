@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "files/DataCommands.h"
 
@@ -119,6 +122,57 @@ TEST(DataCommands, FailedFrameWriteLeavesTheNotesAlone) {
     EXPECT_EQ(SaveFrameAndNotes(folder / "run.DSO", FreshFrame(), {"new"}).error,
               "File access denied");
     EXPECT_EQ(ReadText(folder / "run.TXT"), "old notes\r\n");
+}
+
+// A frame and its notes are a pair: when either cannot be written, neither old file is
+// replaced, and the error names the file that failed.
+TEST(DataCommands, ANotesFileThatCannotBeWrittenLeavesTheOldFrameToo) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> spoil;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a folder in the way",
+         [](const auto& notes) { std::filesystem::create_directories(notes); },
+         "File access denied"},
+        {"a write cut short", nullptr, FileErrorText(EFBIG)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto dataFile = folder / "run.DSO";
+        ASSERT_TRUE(WriteDataFile(dataFile, PatternFrame()).ok());
+        const std::string oldFrame = ReadText(dataFile);
+        FileStatus saved;
+        if (c.spoil) {
+            c.spoil(folder / "run.TXT");
+            saved = SaveFrameAndNotes(dataFile, FreshFrame(), {"new"});
+        } else {
+            // Room for the frame, not for its notes of many lines.
+            const FileSizeLimit limit(ScopeFrameSize + 100);
+            saved =
+                SaveFrameAndNotes(dataFile, FreshFrame(), NotesLines(500, std::string(80, 'n')));
+        }
+        EXPECT_EQ(saved.error, c.error);
+        EXPECT_EQ(saved.file, folder / "run.TXT");
+        EXPECT_EQ(ReadText(dataFile), oldFrame);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with("."))
+                << "a temporary file was left: " << entry.path();
+        }
+    }
+}
+
+TEST(DataCommands, ErrorMessagesNameTheFileAndForAWrongSizeBothSizes) {
+    TempFolder folder;
+    std::ofstream(folder / "short.DSO") << std::string(18119, 'x');
+    EXPECT_EQ(DataFileErrorMessage(ReadDataFile(folder / "short.DSO").error, folder / "short.DSO"),
+              "Data isn't verified..\n" + (folder / "short.DSO").string() +
+                  " holds 18119 bytes; a data file holds 18120.");
+    std::filesystem::create_directories(folder / "dir.DSO");
+    EXPECT_EQ(FileErrorMessage(WriteDataFile(folder / "dir.DSO", FreshFrame())),
+              "File access denied\n" + (folder / "dir.DSO").string() + " is a folder.");
 }
 
 TEST(Session, RestoreDecidesWhatTheFirstWindowShows) {

@@ -31,7 +31,9 @@ TEST(CommandDeferral, EachCommandLeavesOnTheSixthTickOfItsOwnTen) {
     EXPECT_EQ(Drain(deferral), (std::vector<std::string>{"5 4:1,0", "15 24:1,0"}));
 }
 
-TEST(CommandDeferral, TheSameSettingReplacesAndOthersQueue) {
+// The instrument must end up with the user's last choice of each setting, and the
+// settings in the order of their last change.
+TEST(CommandDeferral, ARechosenSettingMovesToTheEndAndOthersQueue) {
     CommandDeferral deferral;
     deferral.Hold(Held(8, 100));
     deferral.Hold(Held(4, 1));
@@ -39,7 +41,7 @@ TEST(CommandDeferral, TheSameSettingReplacesAndOthersQueue) {
     deferral.Hold(Held(174, 0, 190));  // Auto Set
     deferral.Hold(Held(174, 0, 238));  // another key of the same code
     EXPECT_EQ(Drain(deferral),
-              (std::vector<std::string>{"5 8:120,0", "15 4:1,0", "25 174:0,190", "35 174:0,238"}));
+              (std::vector<std::string>{"5 4:1,0", "15 8:120,0", "25 174:0,190", "35 174:0,238"}));
 }
 
 TEST(CommandDeferral, ACommandChosenAfterTheSendWaitsForTheNextRound) {
@@ -50,18 +52,19 @@ TEST(CommandDeferral, ACommandChosenAfterTheSendWaitsForTheNextRound) {
     EXPECT_EQ(Drain(deferral), (std::vector<std::string>{"8 4:0,0"}));
 }
 
-TEST(CommandDeferral, TakeAllEmptiesItInOrderAndEndsTheCount) {
+TEST(CommandDeferral, EndRoundKeepsTheQueueForTakeNextInOrder) {
     CommandDeferral deferral;
     deferral.Hold(Held(4, 1));
     for (int tick = 0; tick < 7; ++tick) deferral.Tick();
     deferral.Hold(Held(24, 1));
     deferral.Hold(Held(6, 3));
-    const std::vector<HeldCommand> all = deferral.TakeAll();
-    ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0].text, "24:1,0");
-    EXPECT_EQ(all[1].text, "6:3,0");
-    EXPECT_FALSE(deferral.Pending());
+    deferral.EndRound();
     EXPECT_EQ(deferral.Ticks(), 0);
+    EXPECT_EQ(deferral.TakeNext()->text, "24:1,0");
+    EXPECT_TRUE(deferral.Pending());
+    EXPECT_EQ(deferral.TakeNext()->text, "6:3,0");
+    EXPECT_FALSE(deferral.Pending());
+    EXPECT_FALSE(deferral.TakeNext());
 }
 
 }  // namespace

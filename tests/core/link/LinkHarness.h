@@ -71,7 +71,8 @@ struct RecordingMessages : UserMessages {
 };
 
 struct RecordingStatus : StatusPanel {
-    std::string txStr, txTotal, rxTotal, frameRate;
+    std::string txStr, txTotal, rxTotal, frameRate, linkState;
+    void SetLinkState(std::string_view text) override { linkState = text; }
     void SetTxStr(std::string_view text) override { txStr = text; }
     void SetTxTotal(std::string_view text) override { txTotal = text; }
     void SetRxTotal(std::string_view text) override { rxTotal = text; }
@@ -83,6 +84,8 @@ struct RecordingControls : ShellControls {
     int setupStarted = 0;
     int setupFinished = 0;
     int lastSlot = -1;
+    int runsEnded = 0;
+    void RunEnded() override { ++runsEnded; }
     void SetControlsEnabled(bool on) override { enabled.push_back(on); }
     void SetupStarted(int slot) override {
         ++setupStarted;

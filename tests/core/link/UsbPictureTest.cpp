@@ -114,6 +114,23 @@ TEST_F(UsbPicture, EndlessStreamEndsOnceTheBufferIsFull) {
     EXPECT_EQ(h.usb.timeouts.back(), std::make_pair(6, 6));
 }
 
+// The event loop may be slow to step the transfer: the time-out then finds bytes still
+// queued, and the picture goes on instead of leaving them to the receive routine.
+TEST_F(UsbPicture, TheSilenceEndsThePictureOnlyWithTheQueueEmpty) {
+    const std::string picture = PictureBytesInOrder(PictureBytes);
+    const std::string transfer = "\x02" + picture + "\x03";
+    h.link.StartUsbPicture();
+    h.usb.reads = {transfer.substr(0, 5000), transfer.substr(5000)};
+    ASSERT_EQ(h.link.StepUsbPicture(), UsbPictureStatus::Waiting);  // the first byte
+    ASSERT_EQ(h.link.StepUsbPicture(), UsbPictureStatus::Waiting);  // the first 5000
+    h.Advance(InstrumentLink::ReplyTimeoutMs * 3);                  // no step meanwhile
+    EXPECT_EQ(RunTransfer(h), UsbPictureStatus::Received);
+    ASSERT_EQ(h.pictureFile.written.size(), 1u);
+    EXPECT_EQ(h.pictureFile.written[0], picture);
+    EXPECT_TRUE(h.usb.reads.empty());
+    EXPECT_TRUE(h.messages.errors.empty());
+}
+
 TEST_F(UsbPicture, FileErrorFailsTheCapture) {
     h.pictureFile.writable = false;
     h.link.StartUsbPicture();

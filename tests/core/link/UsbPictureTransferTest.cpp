@@ -52,20 +52,30 @@ TEST(UsbPictureTransfer, NoFirstByteFailsWhenTheDeviceGoesOrATimeoutIsDeclared) 
     }
 }
 
-TEST(UsbPictureTransfer, ADeviceThatSendsPastTheBufferEndsIt) {
-    Transfer t;
-    t.transfer.Start();
-    t.usb.reads.assign(20, std::string(1000, 'x'));
-    t.transfer.WaitForFirstByte(false);
-    Read read = Read::Bytes;
-    int reads = 0;
-    while (read == Read::Bytes && reads < 100) {
-        read = t.transfer.ReadQueued();
-        ++reads;
+// Bytes past the full buffer are read and dropped until the device stops, so none is
+// left queued; only a device that never stops ends the transfer by itself.
+TEST(UsbPictureTransfer, BytesPastTheBufferAreDrainedAndAnEndlessStreamEndsIt) {
+    struct Case {
+        int reads;
+        Read last;
+        int readsDone;
+    };
+    for (const Case c : {Case{20, Read::Waiting, 21}, Case{2000, Read::Ended, 1049}}) {
+        SCOPED_TRACE(c.reads);
+        Transfer t;
+        t.transfer.Start();
+        t.usb.reads.assign(static_cast<std::size_t>(c.reads), std::string(1000, 'x'));
+        t.transfer.WaitForFirstByte(false);
+        Read read = Read::Bytes;
+        int reads = 0;
+        while (read == Read::Bytes && reads < 5000) {
+            read = t.transfer.ReadQueued();
+            ++reads;
+        }
+        EXPECT_EQ(read, c.last);
+        EXPECT_EQ(reads, c.readsDone);
+        EXPECT_EQ(t.transfer.TakePicture().size(), PictureBufferSize);
     }
-    EXPECT_EQ(read, Read::Ended);
-    EXPECT_EQ(reads, 13);
-    EXPECT_EQ(t.transfer.TakePicture().size(), PictureBufferSize);
 }
 
 }  // namespace
