@@ -87,7 +87,7 @@ int RunExport(Arguments args) {
     }
     const FileStatus written = WriteWholeFile(std::string(output), exported.bytes);
     if (!written.ok()) {
-        std::cerr << output << ": " << written.error << '\n';
+        std::cerr << FileErrorMessage(written) << '\n';
         return 1;
     }
     return 0;

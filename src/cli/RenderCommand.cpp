@@ -180,7 +180,7 @@ int RunRender(Arguments args) {
     }
     const FileStatus written = WriteWholeFile(options->output, bytes);
     if (!written.ok()) {
-        std::cerr << options->output << ": " << written.error << '\n';
+        std::cerr << FileErrorMessage(written) << '\n';
         return 1;
     }
     return 0;

@@ -115,7 +115,7 @@ void TfrmOSCChild::SavePictureAsClick() {
                 svg ? RenderScopeSvg(model_.Frame(), model_.Display(), host_.Colors(), scale)
                     : EncodePng(bitmap_, scale);
             const FileStatus written = WriteWholeFile(LocalFile(path), bytes);
-            if (!written.ok()) return ShowFileError(written.error);
+            if (!written.ok()) return ShowFileError(FileErrorMessage(written));
             if (!svg) pictureScale_ = scale;
         });
 }
@@ -132,7 +132,7 @@ void TfrmOSCChild::ExportClick() {
                                      : SessionFileBytes{FrameCsv(model_.Frame()), {}};
                          if (!exported.error.empty()) return ShowFileError(exported.error);
                          const FileStatus written = WriteWholeFile(LocalFile(path), exported.bytes);
-                         if (!written.ok()) ShowFileError(written.error);
+                         if (!written.ok()) ShowFileError(FileErrorMessage(written));
                      });
 }
 
