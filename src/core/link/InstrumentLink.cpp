@@ -5,7 +5,7 @@
 
 #include "link/CommandEncoder.h"
 #include "link/DataRequests.h"
-#include "link/KnobCodes.h"
+#include "scope/KnobCodes.h"
 
 namespace wavetrak {
 

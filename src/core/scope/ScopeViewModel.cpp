@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "link/KnobCodes.h"
 #include "scope/ChannelMaths.h"
 #include "scope/ChannelTraces.h"
 #include "scope/FrameTexts.h"
+#include "scope/KnobCodes.h"
 #include "scope/ScopeHitTest.h"
 #include "scope/ScreenGeometry.h"
 #include "scope/TriggerLevelReadout.h"
