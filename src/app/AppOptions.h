@@ -30,6 +30,7 @@ inline constexpr char AppUsage[] =
     "  --data-dir DIR         keep the settings file, the session and the picture in DIR\n"
     "  --screenshot FILE      save a picture of the main window (PNG) before ending\n"
     "  --quit-after SECONDS   end the program after this many seconds\n"
-    "  --version              print the version\n";
+    "  --version              print the version\n"
+    "  --help                 print this text\n";
 
 }  // namespace wavetrak

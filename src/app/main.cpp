@@ -8,13 +8,10 @@
 #include "ProgramEntry.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("wavetrak"));
-    QApplication::setApplicationVersion(QStringLiteral(WAVETRAK_VERSION));
-    // The installed desktop entry and icon, so the desktop shows the program as its own.
-    QApplication::setDesktopFileName(QStringLiteral("org.wavetrak.Wavetrak"));
-    QApplication::setWindowIcon(wavetrak::WavetrakIcon());
-    const wavetrak::ParsedAppOptions parsed = wavetrak::ParseAppOptions(application.arguments());
+    // The options first: --help, --version and a wrong option need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const wavetrak::ParsedAppOptions parsed = wavetrak::ParseAppOptions(arguments);
     if (!parsed.options) {
         std::cerr << "wavetrak: " << parsed.error.toStdString() << '\n' << wavetrak::AppUsage;
         return 2;
@@ -27,5 +24,11 @@ int main(int argc, char** argv) {
         std::cout << "wavetrak " << WAVETRAK_VERSION << '\n';
         return 0;
     }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("wavetrak"));
+    QApplication::setApplicationVersion(QStringLiteral(WAVETRAK_VERSION));
+    // The installed desktop entry and icon, so the desktop shows the program as its own.
+    QApplication::setDesktopFileName(QStringLiteral("org.wavetrak.Wavetrak"));
+    QApplication::setWindowIcon(wavetrak::WavetrakIcon());
     return wavetrak::RunWavetrak(application, *parsed.options);
 }

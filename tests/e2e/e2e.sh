@@ -59,8 +59,8 @@ expect_line() {
 case "$CASE" in
 capture_serial)
     start_sim --pace 38400
-    cli send --port "$PORT" --baud 38400 33 15 >"$WORK/send.log" || fail "send"
-    expect_line "$WORK/send.log" '^TimeBase 15  0\.2 ms$'
+    cli send --port "$PORT" --baud 38400 33 16 >"$WORK/send.log" || fail "send"
+    expect_line "$WORK/send.log" '^TimeBase 16  0\.5 ms$'
     cli send --port "$PORT" 6 7 >/dev/null || fail "send"
     cli send --port "$PORT" 26 9 >/dev/null || fail "send"
     # Waveform memory 0 recalled on CH1: the sequence then asks for the recalled trace.
@@ -74,12 +74,12 @@ capture_serial)
     [ "$(head -c 2 "$WORK/screen.BMP")" = BM ] || fail "picture header"
     expect_settings_match "$WORK/frame.DSO"
     expect_line "$WORK/info.log" '^RecallShown +1'
-    # CH1: 3 V peak to peak, 2.5 divisions a period; CH2: 0..2 V, 2 divisions.
+    # CH1: a 1 kHz sine, 3 V peak to peak; CH2: a 500 Hz square, 0..2 V.
     expect_line "$WORK/capture.log" '^CPPCH1 3\.0V$'
-    expect_line "$WORK/capture.log" '^CPERIODCH1 0\.50ms$'
-    expect_line "$WORK/capture.log" '^CFREQCH1 2\.00KHz$'
+    expect_line "$WORK/capture.log" '^CPERIODCH1 1\.00ms$'
+    expect_line "$WORK/capture.log" '^CFREQCH1 1000\.00Hz$'
     expect_line "$WORK/capture.log" '^CPPCH2 2\.0V$'
-    expect_line "$WORK/capture.log" '^CPERIODCH2 0\.40ms$'
+    expect_line "$WORK/capture.log" '^CPERIODCH2 2\.00ms$'
     ;;
 capture_faults)
     # Junk between replies, replies cut into small writes and a late answer.

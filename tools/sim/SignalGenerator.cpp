@@ -19,13 +19,13 @@ enum class Shape { Sine, Square };
 
 struct Channel {
     Shape shape;
-    double periodDivisions;
+    double hertz;
     Setting voltDiv, probe, coupling, position;
 };
 
 constexpr Channel Channels[] = {
-    {Shape::Sine, 2.5, Ch1VoltDiv, Ch1Probe, Ch1Coupling, Ch1Pos},
-    {Shape::Square, 2.0, Ch2VoltDiv, Ch2Probe, Ch2Coupling, Ch2Pos},
+    {Shape::Sine, Ch1SineHertz, Ch1VoltDiv, Ch1Probe, Ch1Coupling, Ch1Pos},
+    {Shape::Square, Ch2SquareHertz, Ch2VoltDiv, Ch2Probe, Ch2Coupling, Ch2Pos},
 };
 
 // Volts at the probe tip, one cycle = 0..1; AC coupling takes the mean away.
@@ -36,6 +36,12 @@ double Volts(Shape shape, double cycle, bool acCoupled) {
     return cycle - std::floor(cycle) < 0.5 ? high : low;
 }
 
+// The highest and the lowest volts of a cycle: the band of an undersampled signal.
+double Extreme(Shape shape, bool high, bool acCoupled) {
+    if (shape == Shape::Sine) return high ? SineAmplitude : -SineAmplitude;
+    return Volts(shape, high ? 0.0 : 0.5, acCoupled);
+}
+
 Trace Generate(const Channel& channel, const SettingValues& settings, double driftPoints = 0.0) {
     const double voltsPerDiv =
         VoltsPerDiv(settings[channel.voltDiv]) * ProbeFactor(settings[channel.probe]);
@@ -43,16 +49,19 @@ Trace Generate(const Channel& channel, const SettingValues& settings, double dri
     const bool grounded = settings[channel.coupling] == 2;
     const bool acCoupled = settings[channel.coupling] == 0;
     const double pointsPerDivision = settings[TimeBase] == HalfRateTimeBase ? 25.0 : 50.0;
+    const double cyclesPerPoint =
+        channel.hertz * TimePerDivSeconds(settings[TimeBase]) / pointsPerDivision;
+    const bool undersampled = cyclesPerPoint > 0.5;
     // The trigger point (HorzPos in 1/25 division) sits on a rising or falling crossing.
     const double triggerPoint =
         settings[HorzPos] * pointsPerDivision / UnitsPerDivision + driftPoints;
     const double slopeShift = settings[TrigSlope] == 1 ? 0.5 : 0.0;
     Trace trace{};
     for (std::size_t i = 0; i < trace.size(); ++i) {
-        const double cycle = (static_cast<double>(i) - triggerPoint) /
-                                 (channel.periodDivisions * pointsPerDivision) +
-                             slopeShift;
-        const double volts = grounded ? 0.0 : Volts(channel.shape, cycle, acCoupled);
+        const double cycle = (static_cast<double>(i) - triggerPoint) * cyclesPerPoint + slopeShift;
+        const double volts = grounded       ? 0.0
+                             : undersampled ? Extreme(channel.shape, i % 2 == 0, acCoupled)
+                                            : Volts(channel.shape, cycle, acCoupled);
         const double units = voltsPerDiv > 0 ? volts / voltsPerDiv * UnitsPerDivision : 0.0;
         trace[i] = static_cast<std::uint16_t>(std::clamp(std::lround(ground + units), 0L, 255L));
     }

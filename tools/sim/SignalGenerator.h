@@ -17,11 +17,16 @@ struct Traces {
     Trace ch2{};
 };
 
-// What the probes see: CH1 a sine of 1.5 V amplitude, CH2 a square from 0 to 2 V. Their
-// periods follow the time base (2.5 and 2 divisions), so a few periods are always on
-// screen; the samples are placed by volts per division, probe and position, and clipped
-// to the 8-bit range of the converter. At 0.25 us/div only the first 250 points are
-// acquired, 25 a division.
+// What the probes see, as from a signal generator on the bench: CH1 a sine of 1.5 V
+// amplitude, CH2 a square from 0 to 2 V, each at a fixed frequency, so the time base
+// shows more or fewer cycles of the same signal.
+inline constexpr double Ch1SineHertz = 1000.0;
+inline constexpr double Ch2SquareHertz = 500.0;
+
+// The samples at the time base's rate, placed by volts per division, probe and position
+// and clipped to the 8-bit range of the converter. At 0.25 us/div only the first 250
+// points are acquired, 25 a division. A signal with fewer than two points a cycle shows
+// as the band between its extremes, as a peak-detecting front end draws it.
 Traces GenerateTraces(const SettingValues& settings);
 
 // The same as a live acquisition, the acquisition-th since start: the phase drifts and a

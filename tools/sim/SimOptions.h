@@ -35,6 +35,7 @@ ParsedOptions ParseSimOptions(std::span<const std::string_view> args);
 inline constexpr char SimUsage[] =
     "usage: kx2600-sim [options]\n"
     "  Prints the path of its pseudo-terminal and answers there like a KX2600.\n"
+    "  Its inputs: CH1 a 1 kHz sine of 1.5 V amplitude, CH2 a 500 Hz square from 0 to 2 V.\n"
     "  --link PATH         also reachable at PATH (a symbolic link, removed at exit)\n"
     "  --usb               the USB converter: the screen picture comes as raw bytes\n"
     "  --pace BAUD         send no faster than BAUD bit/s (10 bits a byte)\n"
