@@ -82,7 +82,7 @@ int RunExport(Arguments args) {
     const ScopeViewModel window = LoadedWindow(*read.frame);
     const SessionFileBytes exported = Exported(window.Frame(), *format);
     if (!exported.error.empty()) {
-        std::cerr << exported.error << '\n';
+        std::cerr << output << ": " << exported.error << '\n';
         return 1;
     }
     const FileStatus written = WriteWholeFile(std::string(output), exported.bytes);
