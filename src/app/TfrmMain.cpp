@@ -108,7 +108,7 @@ void TfrmMain::BuildToolbars() {
                 bar->addSeparator();
                 continue;
             }
-            toolButtons_.emplace_back(button.hint, AddToolButton(*bar, button));
+            toolButtons_.emplace_back(&button, AddToolButton(*bar, button));
         }
         addToolBar(Qt::TopToolBarArea, bar);
     }
@@ -124,8 +124,8 @@ QAction* TfrmMain::AddToolButton(QToolBar& bar, const ToolButton& button) {
 }
 
 QAction* TfrmMain::ToolButtonAction(std::string_view hint) const {
-    for (const auto& [name, action] : toolButtons_) {
-        if (name == hint) return action;
+    for (const auto& [button, action] : toolButtons_) {
+        if (button->hint == hint) return action;
     }
     return nullptr;
 }

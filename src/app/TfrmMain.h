@@ -134,7 +134,8 @@ class TfrmMain : public QMainWindow,
     ReportPrinting& Printing();
     void OpenDataFile(const QString& path);
     void SaveDataFile(const QString& path);
-    void SetEnabled(std::initializer_list<std::string_view> hints, bool on);
+    // Every toolbar button and Control menu entry of the ControlEnabling group.
+    void SetGroupEnabled(std::uint8_t group, bool on);
     void UsbDeviceLost();
 
     // ShellControls, FrameTarget, CaptureView, PictureFile of the link.
@@ -158,7 +159,7 @@ class TfrmMain : public QMainWindow,
     QMdiArea* mdiArea_ = nullptr;
     StatusPanelWidget* status_ = nullptr;
     MainMenuItems menus_;
-    std::vector<std::pair<std::string_view, QAction*>> toolButtons_;
+    std::vector<std::pair<const ToolButton*, QAction*>> toolButtons_;
     std::unique_ptr<LinkTransports> transports_;
     ScopeWindowTable<TfrmOSCChild> table_;
     QTimer timer2_;

@@ -4,6 +4,8 @@
 
 #include "TfrmMain.h"
 #include "TfrmOSCChild.h"
+#include "control/ControlEnabling.h"
+#include "control/ControlMenuTable.h"
 #include "files/FileIo.h"
 
 namespace wavetrak {
@@ -52,21 +54,20 @@ void TfrmMain::ScopeWindowClosed(int slot) {
     table_.Remove(static_cast<std::uint8_t>(slot));
 }
 
-void TfrmMain::SetEnabled(std::initializer_list<std::string_view> hints, bool on) {
-    for (std::string_view hint : hints) {
-        if (QAction* action = ToolButtonAction(hint)) action->setEnabled(on);
+void TfrmMain::SetGroupEnabled(std::uint8_t group, bool on) {
+    for (const auto& [button, action] : toolButtons_) {
+        if ((button->enabling & group) != 0) action->setEnabled(on);
+    }
+    for (const ControlMenuEnabling& menu : ControlMenuEnablings()) {
+        if ((menu.enabling & group) == 0) continue;
+        if (QAction* item = menus_.Control(QString::fromUtf8(menu.caption))) item->setEnabled(on);
     }
 }
 
 void TfrmMain::EnableScopeControls() {
-    SetEnabled({"New File", "File Open.", "Trigger Set 50%", "Auto Set", "CH1 Couple",
-                "CH1 Display", "CH2 Couple", "CH2 Display", "Trigger Slope", "Trigger Couple",
-                "Trigger Source", "Trigger Mode", "Comm Port setup", "Color setup"},
-               true);
+    SetGroupEnabled(OnScopePage, true);
     for (QAction* item :
-         {menus_.open, menus_.newItem, menus_.Control(QStringLiteral("CH 1")),
-          menus_.Control(QStringLiteral("CH 2")), menus_.Control(QStringLiteral("Trigger")),
-          menus_.commPortSetting, menus_.colorSetting}) {
+         {menus_.open, menus_.newItem, menus_.commPortSetting, menus_.colorSetting}) {
         item->setEnabled(true);
     }
     // All but " 2 ns" and " 5 ns".
@@ -74,24 +75,16 @@ void TfrmMain::EnableScopeControls() {
 }
 
 void TfrmMain::SetControlsEnabled(bool on) {
-    SetEnabled({"New File", "File Open.", "File Save", "Trigger Set 50%", "Auto Set", "Run/Stop",
-                "CH1 Couple", "CH1 Display", "CH2 Couple", "CH2 Display", "Trigger Slope",
-                "Trigger Couple", "Trigger Source", "Trigger Mode", "Comm Port setup",
-                "Color setup", "Print"},
-               on);
+    SetGroupEnabled(OffDuringTransfer, on);
     for (QAction* item : {menus_.open, menus_.save, menus_.print, menus_.printSetup, menus_.newItem,
                           menus_.setConnection->menuAction(), menus_.commPortSetting}) {
         item->setEnabled(on);
-    }
-    for (const char* caption : {"CH 1", "CH 2", "Trigger", "Math", "Time", "Acquire", "Display",
-                                "Save", "Measure", "RUN/STOP"}) {
-        if (QAction* item = menus_.Control(QString::fromLatin1(caption))) item->setEnabled(on);
     }
     if (TfrmOSCChild* window = ActiveWindow()) window->SetPagesEnabled(on);
 }
 
 void TfrmMain::SetRealTimeControlsEnabled(bool on) {
-    SetEnabled({"New File", "File Open.", "Comm Port setup"}, on);
+    SetGroupEnabled(OffWhileRunning, on);
     for (QAction* item : {menus_.setConnection->menuAction(), menus_.commPortSetting,
                           menus_.newItem, menus_.open}) {
         item->setEnabled(on);

@@ -49,7 +49,7 @@ Bytes Instrument::Answer(const Command& command) {
             return OneValueReply(command.code, settings_[TimeBase]);
         case 200:
             return AnswerData(command);
-        case 166:
+        case PictureCode:
             return AnswerPicture();
         default:
             return {};
@@ -202,7 +202,7 @@ Bytes Instrument::AnswerPicture() {
     const std::vector<std::uint8_t> picture = ScreenPicture(settings_, GenerateTraces(settings_));
     if (pictureFormat_ == PictureFormat::Raw) return RawReply(picture);
     const std::vector<std::uint16_t> samples(picture.begin(), picture.end());
-    return SamplesReply(166, static_cast<int>(samples.size()), samples);
+    return SamplesReply(PictureCode, static_cast<int>(samples.size()), samples);
 }
 
 }  // namespace wavetrak::sim

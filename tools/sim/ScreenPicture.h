@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "SignalGenerator.h"
+#include "link/PictureBuffer.h"
 
 namespace wavetrak::sim {
 
-inline constexpr std::size_t PictureFileSize = 9662;
+inline constexpr std::size_t PictureFileSize = PictureBytes;
 
 // The instrument's screen as a 320 x 240 monochrome BMP file image: graticule dots,
 // a frame around the plot and the traces of the channels that are on.

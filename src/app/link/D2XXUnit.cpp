@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "link/UsbDevice.h"
+
 namespace wavetrak {
 
 std::string_view FtStatusText(FtStatus status) {
@@ -111,7 +113,7 @@ void D2XXUnit::ConfigureUsbDevice() {
     UsbSetBaudRate();
     UsbSetDataCharacteristics();
     UsbSetFlowControl();
-    UsbSetTimeouts(6, 6);
+    UsbSetTimeouts(UsbTimeoutMs, UsbTimeoutMs);
 }
 
 void D2XXUnit::SetTimeouts(int readMs, int writeMs) {

@@ -1,5 +1,7 @@
 #include "control/ControlMenuTable.h"
 
+#include "control/ControlEnabling.h"
+
 #include "link/CommandEncoder.h"
 
 namespace wavetrak {
@@ -110,6 +112,23 @@ std::vector<ControlRow> BuildRows() {
 }
 
 }  // namespace
+
+const std::vector<ControlMenuEnabling>& ControlMenuEnablings() {
+    constexpr std::uint8_t Scope = OnScopePage | OffDuringTransfer;
+    static const std::vector<ControlMenuEnabling> menus{
+        {"CH 1", Scope},
+        {"CH 2", Scope},
+        {"Trigger", Scope},
+        {"Math", OffDuringTransfer},
+        {"Time", OffDuringTransfer},
+        {"Acquire", OffDuringTransfer},
+        {"Display", OffDuringTransfer},
+        {"Save", OffDuringTransfer},
+        {"Measure", OffDuringTransfer},
+        {"RUN/STOP", OffDuringTransfer},
+    };
+    return menus;
+}
 
 const std::vector<ControlRow>& ControlMenuRows() {
     static const std::vector<ControlRow> rows = BuildRows();

@@ -40,6 +40,13 @@ struct ControlMessage {
 // The whole Control menu, submenus in menu order.
 const std::vector<ControlRow>& ControlMenuRows();
 
+// The ControlEnabling groups of the Control menu's entries ("CH 1", ..., "RUN/STOP").
+struct ControlMenuEnabling {
+    std::string_view caption;
+    std::uint8_t enabling;
+};
+const std::vector<ControlMenuEnabling>& ControlMenuEnablings();
+
 // The message a tag of a row sends.
 ControlMessage ControlMessageFor(const ControlRow& row, std::uint16_t tag);
 

@@ -10,38 +10,41 @@ std::uint8_t NextCycleValue(std::uint8_t current, std::uint8_t length) {
 const std::vector<Toolbar>& MainToolbars() {
     using A = ToolAction;
     using F = TScopeFrame;
+    constexpr std::uint8_t Transfer = OffDuringTransfer;
+    constexpr std::uint8_t Scope = OnScopePage | OffDuringTransfer;
+    constexpr std::uint8_t ScopeRunning = OnScopePage | OffDuringTransfer | OffWhileRunning;
     static const std::vector<Toolbar> toolbars{
         {"Control Tool",
          "Toolbar971",
          {
-             {"New File", A::NewFile},
-             {"File Open.", A::FileOpen},
-             {"File Save", A::FileSave},
+             {"New File", A::NewFile, {}, ScopeRunning},
+             {"File Open.", A::FileOpen, {}, ScopeRunning},
+             {"File Save", A::FileSave, {}, Transfer},
              {"", A::Separator},
-             {"Print", A::Print},
+             {"Print", A::Print, {}, Transfer},
              {"", A::Separator},
-             {"Trigger Set 50%", A::Trigger50},
-             {"Run/Stop", A::RunStop},
-             {"Auto Set", A::AutoSet},
+             {"Trigger Set 50%", A::Trigger50, {}, Scope},
+             {"Run/Stop", A::RunStop, {}, Transfer},
+             {"Auto Set", A::AutoSet, {}, Scope},
              {"", A::Separator},
-             {"CH1 Couple", A::Cycle, {&F::Ch1Coupling, 3, 2}},
-             {"CH1 Display", A::Cycle, {&F::Ch1Off, 2, 4}},
-             {"CH2 Couple", A::Cycle, {&F::Ch2Coupling, 3, 22}},
-             {"CH2 Display", A::Cycle, {&F::Ch2Off, 2, 24}},
+             {"CH1 Couple", A::Cycle, {&F::Ch1Coupling, 3, 2}, Scope},
+             {"CH1 Display", A::Cycle, {&F::Ch1Off, 2, 4}, Scope},
+             {"CH2 Couple", A::Cycle, {&F::Ch2Coupling, 3, 22}, Scope},
+             {"CH2 Display", A::Cycle, {&F::Ch2Off, 2, 24}, Scope},
          }},
         {"Trigger Tool",
          "Toolbar972",
          {
-             {"Trigger Mode", A::Cycle, {&F::TrigMode, 3, 81}},
-             {"Trigger Source", A::Cycle, {&F::TrigSource, 4, 83}},
-             {"Trigger Couple", A::Cycle, {&F::TrigCoupling, 4, 85}},
-             {"Trigger Slope", A::Cycle, {&F::TrigSlope, 2, 91}},
+             {"Trigger Mode", A::Cycle, {&F::TrigMode, 3, 81}, Scope},
+             {"Trigger Source", A::Cycle, {&F::TrigSource, 4, 83}, Scope},
+             {"Trigger Couple", A::Cycle, {&F::TrigCoupling, 4, 85}, Scope},
+             {"Trigger Slope", A::Cycle, {&F::TrigSlope, 2, 91}, Scope},
          }},
         {"Config Tool",
          "Toolbar973",
          {
-             {"Comm Port setup", A::CommPort},
-             {"Color setup", A::Color},
+             {"Comm Port setup", A::CommPort, {}, ScopeRunning},
+             {"Color setup", A::Color, {}, Scope},
              {"", A::Separator},
              {"About", A::About},
              {"Help", A::Help},

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control/ControlEnabling.h"
 #include "scope/ScopeFrame.h"
 
 namespace wavetrak {
@@ -38,7 +39,8 @@ enum class ToolAction {
 struct ToolButton {
     std::string_view hint;  // also the tool tip; empty for a separator
     ToolAction action;
-    CycleButton cycle{};  // for ToolAction::Cycle
+    CycleButton cycle{};      // for ToolAction::Cycle
+    std::uint8_t enabling{};  // the ControlEnabling groups it belongs to
 };
 
 struct Toolbar {

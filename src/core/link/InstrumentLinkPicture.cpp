@@ -2,12 +2,6 @@
 
 namespace wavetrak {
 
-namespace {
-
-constexpr std::uint16_t PictureCode = 166;
-
-}  // namespace
-
 void InstrumentLink::RequestSerialPicture() {
     gate_.ClearTimedOut();
     gate_.StartTimeout();

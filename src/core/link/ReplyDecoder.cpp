@@ -8,7 +8,7 @@ namespace wavetrak {
 namespace {
 
 enum ReplyCode : std::int32_t {
-    PictureCode = 166,
+    PictureReplyCode = PictureCode,
     Ch1OnlyCode = 201,
     Ch2OnlyCode = 202,
     TracesCode = 203,
@@ -23,7 +23,7 @@ enum ReplyCode : std::int32_t {
 ReplyKind DecodeReply(const ReplyBody& body, TScopeFrame& frame, PictureBuffer& picture) {
     if (body.IsAcknowledgement()) return ReplyKind::Acknowledgement;
     switch (const std::int32_t code = body.Code()) {
-        case PictureCode:
+        case PictureReplyCode:
             DecodePicture(body, picture);
             return ReplyKind::Picture;
         case Ch1OnlyCode:

@@ -6,6 +6,11 @@
 
 namespace wavetrak {
 
+// The device's read and write time-outs: short while the poll reads, long enough during
+// the picture transfer for the instrument to keep sending.
+inline constexpr int UsbTimeoutMs = 6;
+inline constexpr int UsbPictureTimeoutMs = 500;
+
 // The calls of the USB device that the picture transfer makes itself (the USB poll of
 // the shell is stopped meanwhile).
 class UsbDevice {

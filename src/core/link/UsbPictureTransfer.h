@@ -16,8 +16,8 @@ namespace wavetrak {
 // without its STX and ETX, and never past the buffer.
 class UsbPictureTransfer {
   public:
-    static constexpr int PictureTimeoutMs = 500;
-    static constexpr int NormalTimeoutMs = 6;
+    static constexpr int PictureTimeoutMs = UsbPictureTimeoutMs;
+    static constexpr int NormalTimeoutMs = UsbTimeoutMs;
     static constexpr std::size_t ReadSize = 32768;
     // Bytes past the full buffer are read and dropped, so none is left for the receive
     // routine to take for a reply; a device that sends more than this never stops.

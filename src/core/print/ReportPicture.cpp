@@ -1,13 +1,11 @@
 #include "print/ReportPicture.h"
 
+#include "scope/ScreenGeometry.h"
+
 namespace wavetrak {
 namespace {
 
-// The plot area starts at x 12, y 10; left of it, below the top margin, the channel
-// markers are drawn.
-constexpr int PlotLeft = 12;
-constexpr int PlotTop = 10;
-
+// Left of the plot area, below the top margin, the channel markers are drawn.
 bool InMarkerStrip(int x, int y) {
     return x < PlotLeft && y >= PlotTop;
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t LastGroupStart = 492;
 
 std::int64_t GroupX(std::size_t first) {
-    return 12 + RoundToPixel(screen_detail::TimesSixFifths(static_cast<double>(first / 2)));
+    return PlotLeft + RoundToPixel(screen_detail::TimesSixFifths(static_cast<double>(first / 2)));
 }
 
 std::int64_t StoredTraceRow(std::uint16_t code) {
@@ -53,7 +53,7 @@ TracePath MathTracePath(const TScopeFrame& frame, const ScopeDisplayState& state
     // Pairs of samples share a column; the last four samples have none left.
     for (std::size_t i = 0; i <= 494; i += 2) {
         const std::int64_t x =
-            12 + RoundToPixel(screen_detail::TimesSixFifths(static_cast<double>(i / 2)));
+            PlotLeft + RoundToPixel(screen_detail::TimesSixFifths(static_cast<double>(i / 2)));
         AddTracePoint(path, x, row(i));
         AddTracePoint(path, x, row(i + 1));
     }

@@ -56,7 +56,7 @@ TracePath ChannelTracePath(const TScopeFrame& frame, const ScopeDisplayState& st
     TracePath path = NewTracePath(frame.DisplayType != 0, {11, rows[0]});
     path.points.reserve(TracePoints / 2);
     for (std::size_t i = 0; i < TracePoints; i += 4) {
-        const std::int64_t x = 12 + RoundToPixel(static_cast<double>(i) * 300 * 0.002);
+        const std::int64_t x = PlotLeft + RoundToPixel(static_cast<double>(i) * 300 * 0.002);
         AddTracePoint(path, x, rows[i]);
         AddTracePoint(path, x, rows[i + 1]);
     }
@@ -81,8 +81,8 @@ TracePath XYPlotPath(const TScopeFrame& frame, const ScopeDisplayState& shown) {
     for (std::size_t i = 0; i < TracePoints; ++i) {
         const double x = (frame.Ch1Data[i] - 2.0 - shift1 - 125.0) * zoom.kV1 + 125.0;
         const double y = (frame.Ch2Data[i] - 27.0 - shift2 - 100.0) * zoom.kV2 + 100.0;
-        path.points.push_back({13 + RoundToPixel(screen_detail::TimesSixFifths(x)),
-                               250 - RoundToPixel(screen_detail::TimesSixFifths(y))});
+        path.points.push_back({PlotLeft + 1 + RoundToPixel(screen_detail::TimesSixFifths(x)),
+                               PlotBottom - RoundToPixel(screen_detail::TimesSixFifths(y))});
     }
     return path;
 }

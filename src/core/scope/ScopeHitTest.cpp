@@ -16,8 +16,8 @@ bool Near(std::int32_t value, std::int32_t centre, std::int32_t reach) {
 std::optional<DragTargetValue> HitMarker(const ScopeDisplayState& display, std::int32_t x,
                                          std::int32_t y) {
     std::optional<DragTargetValue> hit;
-    if (Near(x, TrigPosToX(display.TriggerPosition), 4) && y < 10) hit = DragTriggerPosition;
-    if (x > 312 && Near(y, LevelToY(display.TriggerLevel), 4)) hit = DragTriggerLevel;
+    if (Near(x, TrigPosToX(display.TriggerPosition), 4) && y < PlotTop) hit = DragTriggerPosition;
+    if (x > PlotRight && Near(y, LevelToY(display.TriggerLevel), 4)) hit = DragTriggerLevel;
     if (x < 18) {
         if (Near(y, PositionToY(display.Ch1Position), 6)) hit = DragCh1;
         if (Near(y, PositionToY(display.Ch2Position), 6)) hit = DragCh2;

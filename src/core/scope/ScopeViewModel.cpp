@@ -272,8 +272,8 @@ ScopeViewUpdate ScopeViewModel::MoveCursor(std::int32_t x, std::int32_t y) {
     std::int32_t& cursorY = cursors.DragCursor == 0 ? cursors.CursorY1 : cursors.CursorY2;
     if (cursors.CursorType == CursorTime || cursors.CursorType == CursorPair) cursorX = x;
     if (cursors.CursorType == CursorVoltage || cursors.CursorType == CursorPair) cursorY = y;
-    cursorX = std::clamp(cursorX, 12, 312);
-    cursorY = std::clamp(cursorY, 10, 250);
+    cursorX = std::clamp(cursorX, PlotLeft, PlotRight);
+    cursorY = std::clamp(cursorY, PlotTop, PlotBottom);
     UpdateCursorReadouts();
     return Finish(RedrawCopyBitmap | RedrawCursorsDirect);
 }

@@ -1,14 +1,12 @@
 #include "scope/ScreenShapes.h"
 
-#include "scope/ScreenGeometry.h"
-
 namespace wavetrak {
 namespace {
 
-constexpr int Left = 12;
-constexpr int Right = 311;
-constexpr int Top = 10;
-constexpr int Bottom = 249;
+constexpr int Left = PlotLeft;
+constexpr int Right = PlotRight - 1;
+constexpr int Top = PlotTop;
+constexpr int Bottom = PlotBottom - 1;
 constexpr int CentreX = 162;
 constexpr int CentreY = 130;
 constexpr int Division = 30;
@@ -76,11 +74,11 @@ CursorShapes CursorShapesOf(const CursorState& c) {
     const bool voltage = c.CursorType == 2 || c.CursorType == 3;
     if (time) {
         for (std::int64_t x : {c.CursorX1, c.CursorX2})
-            shapes.lines.push_back(LineBox(x, 10, x, 250));
+            shapes.lines.push_back(LineBox(x, PlotTop, x, PlotBottom));
     }
     if (voltage) {
         for (std::int64_t y : {c.CursorY1, c.CursorY2})
-            shapes.lines.push_back(LineBox(12, y, 312, y));
+            shapes.lines.push_back(LineBox(PlotLeft, y, PlotRight, y));
     }
     if (c.CursorType == 3) {
         // Centred on the point, so it stays visible where the lines cross.
@@ -100,7 +98,8 @@ std::array<RasterPoint, 3> TriggerPosTriangle(std::int32_t position) {
 
 std::array<RasterPoint, 3> TriggerLevelTriangle(std::int32_t level) {
     const std::int64_t y = LevelToY(level);
-    return {RasterPoint{312, y}, RasterPoint{317, y - 3}, RasterPoint{317, y + 3}};
+    return {RasterPoint{PlotRight, y}, RasterPoint{PlotRight + 5, y - 3},
+            RasterPoint{PlotRight + 5, y + 3}};
 }
 
 }  // namespace wavetrak

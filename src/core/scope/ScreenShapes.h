@@ -6,6 +6,7 @@
 
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeRaster.h"
+#include "scope/ScreenGeometry.h"
 
 namespace wavetrak {
 
@@ -33,11 +34,13 @@ PixelBox LineBox(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t
 // the centre cross with its ticks, the dotted division lines.
 std::vector<PixelBox> GridBoxes(std::uint8_t gridStyle);
 
-// The margin strips the markers clear of stray trace pixels.
-inline constexpr PixelBox TopStrip{0, 0, 322, 10};
-inline constexpr PixelBox BottomStrip{12, 250, 322, 260};
-inline constexpr PixelBox LeftStrip{0, 5, 12, 260};
-inline constexpr PixelBox RightStrip{312, 10, 321, 250};
+// The margin strips the markers clear of stray trace pixels; they reach x 321 and y 259 on
+// the window's screen.
+inline constexpr int StripEnd = 322;
+inline constexpr PixelBox TopStrip{0, 0, StripEnd, PlotTop};
+inline constexpr PixelBox BottomStrip{PlotLeft, PlotBottom, StripEnd, 260};
+inline constexpr PixelBox LeftStrip{0, 5, PlotLeft, 260};
+inline constexpr PixelBox RightStrip{PlotRight, PlotTop, StripEnd - 1, PlotBottom};
 
 // The cursors of the cursor type: their lines, and for a pair the 5 x 5 squares on the
 // two points (outline in the cursor colour, inside in its complement).
