@@ -84,13 +84,13 @@ class TfrmMain : public QMainWindow,
     bool QuitRequested() const { return quitRequested_; }
 
     // --- ScopeWindowHost ---
-    InstrumentLink& Link() override { return transports_->Link(); }
+    InstrumentLink& Link() { return transports_->Link(); }
+    ScopeInstrument& Instrument() override { return *scopeInstrument_; }
     const DisplayColors& Colors() const override { return settings_.Colors; }
     void ScopeWindowActivated(int slot) override;
     void EnableScopeControls() override;
     void SetControlsEnabled(bool on) override;
     void SetRealTimeControlsEnabled(bool on) override;
-    void CaptureUsbPicture(std::function<void(UsbPictureStatus)> done) override;
     QString PictureFilePath() const override;
     bool ShortcutKey(int key) override;
     void ScopeWindowClosed(int slot) override;
@@ -167,6 +167,7 @@ class TfrmMain : public QMainWindow,
     bool sessionPending_ = true;
     bool quitRequested_ = false;
     bool exitWithoutSaving_ = false;
+    std::unique_ptr<LinkScopeInstrument> scopeInstrument_;
 };
 
 }  // namespace wavetrak

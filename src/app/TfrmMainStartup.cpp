@@ -24,6 +24,10 @@ void TfrmMain::FormCreate() {
     transports_ = std::make_unique<LinkTransports>(
         LinkTransports::ShellPorts{messages_, *status_, *this, *this, *this, *this},
         usbBackendFactory_(settings_), this);
+    scopeInstrument_ = std::make_unique<LinkScopeInstrument>(
+        transports_->Link(), [this](ScopeInstrument::CaptureDone done) {
+            transports_->CaptureUsbPicture(std::move(done));
+        });
     connect(transports_.get(), &LinkTransports::usbDeviceLost, this, &TfrmMain::UsbDeviceLost);
     OpenSerialPort();
     ProbeUsbDevice();

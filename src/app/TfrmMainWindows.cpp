@@ -145,10 +145,6 @@ bool TfrmMain::WritePicture(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
-void TfrmMain::CaptureUsbPicture(std::function<void(UsbPictureStatus)> done) {
-    transports_->CaptureUsbPicture(std::move(done));
-}
-
 // The poll shows "USB device is disable." itself, after this.
 void TfrmMain::UsbDeviceLost() {
     if (TfrmOSCChild* window = ActiveWindow()) window->ResetRunButton();

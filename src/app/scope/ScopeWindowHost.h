@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "link/InstrumentLink.h"
+#include "ScopeInstrument.h"
 #include "scope/ScopeRaster.h"
 
 namespace wavetrak {
@@ -19,14 +19,9 @@ class ScopeWindowHost {
   public:
     virtual ~ScopeWindowHost() = default;
 
-    // The one instrument link of the program. The window sends through it
-    // (SendKnobCommand at the end of a marker drag and on the contrast slider's release,
-    // RequestSerialPicture for "&Capture" on the serial link), reads UsbSelected() to
-    // choose the capture path, reads Picture() for "Save &As", starts the setup sequence
-    // with StartSetupPara(slot) ("Setup Para."), and starts, stops and tests the one
-    // program-wide real-time acquisition timer with StartPolling(), StopPolling() and
-    // IsPolling() (RUN/STOP; the polling is shared by all scope windows).
-    virtual InstrumentLink& Link() = 0;
+    // The instrument, as far as a window uses it (ScopeInstrument): run and stop, the
+    // setup sequence, the picture capture and the commands of its markers.
+    virtual ScopeInstrument& Instrument() = 0;
 
     // The display colours of the global settings; read at every redraw.
     virtual const DisplayColors& Colors() const = 0;
@@ -52,12 +47,6 @@ class ScopeWindowHost {
     // Config > Comm. Port Setting, File > New, File > Open and the toolbar buttons
     // "New File", "File Open." and "Comm Port setup".
     virtual void SetRealTimeControlsEnabled(bool on) = 0;
-
-    // The USB picture transfer ("&Capture" while the USB link is selected): the host
-    // runs LinkTransports::CaptureUsbPicture and calls done with the outcome (Received
-    // or Failed) later, from an event, never from inside this call. On Received the
-    // picture file has been written.
-    virtual void CaptureUsbPicture(std::function<void(UsbPictureStatus)> done) = 0;
 
     // Full path of the picture file "Test.BMP" in the program's data folder
     // (QStandardPaths::AppLocalDataLocation); the host's PictureFile port writes the

@@ -107,7 +107,9 @@ void TfrmOSCChild::Apply(const ScopeViewUpdate& update) {
     if (HasRedraw(update.redraw, RedrawPopupMenu)) {
         c_.PopupMenu1->popup(c_.PaintBox1->mapToGlobal(popupAt_));
     }
-    if (update.command) host_.Link().SendValueCommand(update.command->value, update.command->code);
+    if (update.command) {
+        host_.Instrument().SendValueCommand(update.command->value, update.command->code);
+    }
 }
 
 // Refills only what the model changed, without running the controls' change handlers:
@@ -209,7 +211,7 @@ void TfrmOSCChild::PaintBox1MouseUp(MouseButton button, int x, int y) {
 
 void TfrmOSCChild::ScrollBar1Scroll() {
     const int position = c_.ScrollBar1->value();
-    host_.Link().SendKnobCommand(static_cast<std::uint16_t>(position), 0);
+    host_.Instrument().SendKnobCommand(static_cast<std::uint16_t>(position), 0);
     c_.ScrollBar1->setToolTip(QString("Contrast Setting (%1%)").arg(position));
 }
 
@@ -221,7 +223,7 @@ void TfrmOSCChild::FormActivate() {
 void TfrmOSCChild::PageControl1Change() {
     if (c_.PageControl1->currentWidget() == c_.TabSheet1) {
         host_.EnableScopeControls();
-    } else if (c_.PageControl1->currentWidget() == c_.TabSheet2 && host_.Link().IsPolling()) {
+    } else if (c_.PageControl1->currentWidget() == c_.TabSheet2 && host_.Instrument().Running()) {
         RealTimeClick();
     }
 }
@@ -232,7 +234,7 @@ void TfrmOSCChild::mousePressEvent(QMouseEvent* event) {
 }
 
 void TfrmOSCChild::ToolbarButton971Click() {
-    host_.Link().StartSetupPara(slot_);
+    host_.Instrument().StartSetup(slot_);
 }
 
 void TfrmOSCChild::SetPagesEnabled(bool on) {
@@ -240,8 +242,8 @@ void TfrmOSCChild::SetPagesEnabled(bool on) {
 }
 
 void TfrmOSCChild::closeEvent(QCloseEvent* event) {
-    if (host_.Link().IsPolling()) {
-        host_.Link().StopPolling();
+    if (host_.Instrument().Running()) {
+        host_.Instrument().StopRun();
         host_.SetRealTimeControlsEnabled(true);
     }
     host_.ScopeWindowClosed(slot_);

@@ -50,14 +50,14 @@ void TfrmOSCChild::ConnectCapture() {
 // The caption tells what the last click on this window's button did; the acquisition
 // itself is the one program-wide polling timer.
 void TfrmOSCChild::RealTimeClick() {
-    InstrumentLink& link = host_.Link();
-    if (link.IsPolling()) {
-        link.StopPolling();
+    ScopeInstrument& instrument = host_.Instrument();
+    if (instrument.Running()) {
+        instrument.StopRun();
         host_.SetRealTimeControlsEnabled(true);
         ShowCaption(c_.BitBtn1, "RUN", RunColor);
         c_.ToolbarButton971->setEnabled(true);
     } else {
-        if (!link.StartPolling()) return;
+        if (!instrument.StartRun()) return;
         host_.SetRealTimeControlsEnabled(false);
         ShowCaption(c_.BitBtn1, "STOP", StopColor);
         c_.ToolbarButton971->setEnabled(false);
@@ -92,13 +92,8 @@ void TfrmOSCChild::BMPCaptClick() {
     host_.SetControlsEnabled(false);
     c_.BMPSave->setEnabled(false);
     c_.BMPCapt->setEnabled(false);
-    if (!host_.Link().UsbSelected()) {
-        // The reply handler shows the picture; the reply time-out re-enables "&Capture".
-        host_.Link().RequestSerialPicture();
-        return;
-    }
     QPointer<TfrmOSCChild> self(this);
-    host_.CaptureUsbPicture([self](UsbPictureStatus status) {
+    host_.Instrument().CapturePicture([self](UsbPictureStatus status) {
         if (self) self->UsbCaptureDone(status);
     });
 }
@@ -138,10 +133,9 @@ void TfrmOSCChild::EnableCapture() {
 void TfrmOSCChild::BMPSaveClick() {
     RunSaveDialog("SaveDialog2", "Waveform Capture Save", "BMP Files (*.BMP)", "BMP",
                   [this](const QString& path) {
-                      // Always the instrument's picture size, whatever arrived.
-                      const PictureBuffer& picture = host_.Link().Picture();
+                      const std::span<const std::uint8_t> picture = host_.Instrument().Picture();
                       const std::string_view bytes(reinterpret_cast<const char*>(picture.data()),
-                                                   PictureBytes);
+                                                   picture.size());
                       const FileStatus written = WriteWholeFile(LocalPath(path), bytes);
                       if (!written.ok()) ShowFileError(FileErrorMessage(written));
                   });

@@ -75,6 +75,8 @@ class FakeScopeHost : public ScopeWindowHost,
 
     InstrumentLink link{
         LinkPorts{output, timer1, timer4, *this, *this, *this, *this, *this, *this, usb}};
+    LinkScopeInstrument instrument{
+        link, [this](ScopeInstrument::CaptureDone done) { usbDone = std::move(done); }};
 
     TfrmOSCChild* Window(int slot) { return windows.at(slot); }
     TfrmOSCChild* Create(int slot) {
@@ -84,7 +86,7 @@ class FakeScopeHost : public ScopeWindowHost,
     }
 
     // ScopeWindowHost
-    InstrumentLink& Link() override { return link; }
+    ScopeInstrument& Instrument() override { return instrument; }
     const DisplayColors& Colors() const override { return colors; }
     void ScopeWindowActivated(int slot) override {
         activated.push_back(slot);
@@ -94,9 +96,6 @@ class FakeScopeHost : public ScopeWindowHost,
     void EnableScopeControls() override { ++scopeControlsEnabled; }
     void SetControlsEnabled(bool on) override { controlsEnabled.push_back(on); }
     void SetRealTimeControlsEnabled(bool on) override { realTimeControlsEnabled.push_back(on); }
-    void CaptureUsbPicture(std::function<void(UsbPictureStatus)> done) override {
-        usbDone = std::move(done);
-    }
     QString PictureFilePath() const override { return pictureFilePath_; }
     bool ShortcutKey(int key) override {
         shortcuts.push_back(key);
