@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "D2xxBackendChoice.h"
 #include "DemoDriver.h"
@@ -175,6 +176,45 @@ class EndToEndTest : public QObject {
         QVERIFY(s.h.BoxTexts().indexOf("USB device is disable.") <
                 s.h.BoxTexts().indexOf("USB device is enabled."));
         QVERIFY(s.h.window->Menus().newItem->isEnabled());
+    }
+
+    // The instrument goes away while RUN is on (the simulator ends, its terminal and link
+    // with it): one box, RUN again, "disconnected", nothing written while it is gone; a
+    // new simulator on the same path is taken up again by itself.
+    void serialPortLostAndBack() {
+        MainWindowHarness h;
+        const QString link = QString::fromStdString((h.Folder() / "kx").string());
+        const QString program = qEnvironmentVariable("WAVETRAK_TEST_BIN") + "/kx2600-sim";
+        auto sim = std::make_unique<DemoSimulator>(program);
+        QVERIFY2(sim->Start({"--link", link, "--steady"}), qPrintable(sim->Error()));
+        h.settings.ComDevicePaths[0] = link.toStdString();
+        QVERIFY(h.Start(UsbBackends::Real));
+        h.CloseBoxes();  // "USB is not available."
+        TfrmOSCChild& window = *h.window->ScopeWindow(0);
+        auto* state = h.window->findChild<QLabel*>("LinkState");
+        auto* sent = h.window->findChild<QLabel*>("TXTot");
+        QVERIFY(state && sent);
+        QCOMPARE(state->text(), QString("connected"));
+        QVERIFY(PressButton(window, "Setup Para."));
+        QVERIFY(QTest::qWaitFor([&] { return PressButtonEnabledOn(window, "RUN"); }, 15000));
+        QVERIFY(PressButton(window, "RUN"));
+        QVERIFY(QTest::qWaitFor([&] { return sent->text().toInt() > 200; }, 10000));
+
+        sim.reset();
+        const QString lost = "The connection to " + link + " was lost.";
+        QVERIFY(QTest::qWaitFor([&] { return h.BoxTexts().contains(lost); }, 10000));
+        QVERIFY(PressButtonEnabledOn(window, "RUN"));
+        QCOMPARE(state->text(), QString("disconnected"));
+        QVERIFY(h.window->Status().Label1()->text() == "FrameRate = ");
+        const QString sentWhenLost = sent->text();
+        QTest::qWait(2500);
+        QCOMPARE(sent->text(), sentWhenLost);
+        QCOMPARE(h.BoxTexts().count(lost), 1);
+
+        DemoSimulator again(program);
+        QVERIFY2(again.Start({"--link", link, "--steady"}), qPrintable(again.Error()));
+        QVERIFY(QTest::qWaitFor([&] { return state->text() == "connected"; }, 5000));
+        QVERIFY(h.BoxTexts().contains("The connection to " + link + " is back."));
     }
 
   private:
