@@ -99,6 +99,33 @@ class DialogsTest : public QObject {
         QVERIFY(!(port.c_cflag & PARODD));
     }
 
+    // A run with a device of its own behind every COM name (the demo): the dialog shows it
+    // whatever the COM name, "&Close" keeps it and leaves the stored devices alone.
+    void portDialogShowsAndKeepsThisRunsDevice() {
+        h_.reset();
+        MainWindowHarness demo;
+        demo.settings.ComDevicePaths[0] = "/dev/ttyS0";
+        demo.deviceForThisRun = demo.pty.SlavePath();
+        QVERIFY(demo.Start());
+        demo.window->CommPortSetting1Click();
+        auto* dialog = OpenDialog<TfrmCommSet>(*demo.window);
+        QVERIFY(dialog != nullptr);
+        auto* picker = dialog->findChild<QComboBox*>("ComDevicePicker");
+        const QString device = QString::fromStdString(demo.pty.SlavePath());
+        QCOMPARE(picker->currentText(), device);
+        QVERIFY(!picker->isEnabled());
+        dialog->RadioGroup1().button(2)->click();
+        QCOMPARE(picker->currentText(), device);
+        dialog->ToolbarButton971Click();
+        QCOMPARE(int(demo.window->Settings().Port), 2);
+        QCOMPARE(demo.window->Settings().ComDevicePaths[0], std::string("/dev/ttyS0"));
+        QCOMPARE(demo.window->Settings().ComDevicePaths[2], std::string("/dev/ttyS2"));
+        demo.SentWithin(300);
+        demo.window->Link().SendCommand(std::vector<std::uint16_t>{1}, 4);
+        const std::string sent = MainWindowHarness::Message(4, {1});
+        QCOMPARE(demo.Sent(sent.size()), sent);
+    }
+
     // "C" on Ch2, red, then the close box: nothing changes, every window is redrawn.
     void colourCloseBoxDropsThePicks() {
         h_->window->ColorSetting1Click();
