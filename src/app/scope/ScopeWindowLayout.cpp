@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -215,6 +216,13 @@ void BuildPopupMenu(QWidget* window, ScopeWindowControls& c) {
     c.GoNogoRange = c.PopupMenu1->addAction("Go-Nogo Range ON/OFF");
     c.RecallWaveform->setVisible(false);
     c.GoNogoRange->setVisible(false);
+    // Pictures and data for other programs, after all of the instrument's own items.
+    c.PopupMenu1->addSeparator();
+    c.CopyPicture = c.PopupMenu1->addAction("Copy Picture");
+    c.CopyPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    c.CopyPicture->setShortcutVisibleInContextMenu(true);
+    c.SavePictureAs = c.PopupMenu1->addAction("Save Picture As...");
+    c.ExportData = c.PopupMenu1->addAction("Export...");
 }
 
 }  // namespace
