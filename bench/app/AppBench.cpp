@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -86,7 +87,13 @@ std::unique_ptr<TfrmMain> StartWindow(const QTemporaryDir& folder, const GlobalS
     bool started = false;
     QObject::connect(window.get(), &TfrmMain::startupFinished, [&started] { started = true; });
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([&] { return started; }))
+    // "USB is not available." holds the start-up back until it is closed, as a user would.
+    const auto startedOnceBoxesClosed = [&] {
+        for (QMessageBox* box : window->findChildren<QMessageBox*>())
+            if (box->isVisible()) box->close();
+        return started;
+    };
+    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor(startedOnceBoxesClosed))
         return nullptr;
     if (startSeconds != nullptr) *startSeconds = SecondsSinceProcessStart();
     return window;

@@ -1,24 +1,54 @@
 // wavetrak_doc_shots: the pictures of the README, taken from the real windows against
-// kx2600-sim: the main window with two scope windows (window 1 live), the port and colour
-// dialogs. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER (under Xvfb).
+// kx2600-sim and cut from the screen with the window manager's frames: the main window with
+// two scope windows (window 1 live), the same with eleven windows tiled, the About, port,
+// colour and print content dialogs. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER (under Xvfb
+// with a window manager, e.g. openbox).
 #include <QApplication>
 #include <QMdiArea>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 #include "AppIcon.h"
 #include "D2xxBackendChoice.h"
 #include "DemoDriver.h"
 #include "DemoSimulator.h"
+#include "TfrmAbout.h"
 #include "TfrmColorSet.h"
 #include "TfrmCommSet.h"
 #include "TfrmMain.h"
 #include "TfrmOSCChild.h"
+#include "TfrmPrintSetup.h"
 #include "files/DataFile.h"
 #include "files/SettingsFile.h"
 
 using namespace wavetrak;
+
+namespace {
+
+// The window as the screen shows it, frame and title bar included.
+bool Shoot(const QWidget& widget, const QString& file) {
+    QTest::qWait(700);
+    const QRect frame = widget.frameGeometry();
+    std::printf("%s: %dx%d at %d,%d\n", qPrintable(file), frame.width(), frame.height(), frame.x(),
+                frame.y());
+    return widget.screen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(file);
+}
+
+template <typename Dialog>
+bool ShootDialog(TfrmMain& window, const QString& file) {
+    QTest::qWait(300);
+    auto* dialog = window.findChild<Dialog*>();
+    if (dialog == nullptr || !Shoot(*dialog, file)) return false;
+    dialog->close();
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -40,8 +70,8 @@ int main(int argc, char** argv) {
     setup.usbBackendFactory = &ChooseD2xxBackend;
     setup.serialDeviceOverride = sim.TerminalPath().toStdString();
     TfrmMain window(std::move(setup));
-    window.setGeometry(0, 0, 1260, 640);
-    window.show();
+    window.setGeometry(window.screen()->availableGeometry());
+    window.showMaximized();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(300);
     window.New1Click();
@@ -53,16 +83,26 @@ int main(int argc, char** argv) {
     PressButton(*first, "Setup Para.");
     if (!QTest::qWaitFor([&] { return PressButton(*first, "RUN"); }, 15000)) return 1;
     QTest::qWait(3000);
-    window.grab().save(out + "/main-window.png");
-
+    bool saved = Shoot(window, out + "/main-window.png");
     PressButton(*first, "STOP");
+
+    window.Aboutkx2600Click();
+    saved = ShootDialog<TfrmAbout>(window, out + "/about-dialog.png") && saved;
     window.CommPortSetting1Click();
-    QTest::qWait(300);
-    if (auto* port = window.findChild<TfrmCommSet*>()) port->grab().save(out + "/port-dialog.png");
-    window.findChild<TfrmCommSet*>()->close();
+    saved = ShootDialog<TfrmCommSet>(window, out + "/port-dialog.png") && saved;
+    // The default colours: white traces and cursors on a grey grid.
     window.ColorSetting1Click();
+    saved = ShootDialog<TfrmColorSet>(window, out + "/color-dialog.png") && saved;
+
+    // The print content dialog comes after the printer's own dialog.
+    window.Print1Click();
     QTest::qWait(300);
-    if (auto* colours = window.findChild<TfrmColorSet*>())
-        colours->grab().save(out + "/color-dialog.png");
-    return 0;
+    if (auto* printer = window.findChild<QPrintDialog*>()) printer->accept();
+    saved = ShootDialog<TfrmPrintSetup>(window, out + "/print-data-setup.png") && saved;
+
+    for (std::size_t count = window.MdiArea().subWindowList().size(); count < 11; ++count)
+        window.New1Click();
+    window.Tile1Click();
+    saved = Shoot(window, out + "/main-window-eleven-tiled.png") && saved;
+    return saved ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include <QMenuBar>
 
+#include "MenuMnemonicCycle.h"
+
 namespace wavetrak {
 namespace {
 
@@ -92,6 +94,7 @@ MainMenuItems BuildMainMenus(QMenuBar& bar, const ControlHandler& handler) {
     QMenu* about = bar.addMenu(QStringLiteral("&About"));
     items.about = Item(*about, QStringLiteral("About &Wavetrak"));
     items.help = Item(*about, QStringLiteral("&Help"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    new MenuMnemonicCycle(bar);
     return items;
 }
 

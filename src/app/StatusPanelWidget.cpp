@@ -78,9 +78,10 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
 }
 
 void StatusPanelWidget::SetTxStr(std::string_view text) {
-    // The message's STX and ETX are control characters; show them as visible marks.
+    // The message's STX and ETX are control characters: named, as no font is needed for that.
     QString shown = QString::fromUtf8(text);
-    shown.replace(QChar(0x02), QChar(0x2402)).replace(QChar(0x03), QChar(0x2403));
+    shown.replace(QChar(0x02), QStringLiteral("<STX>"))
+        .replace(QChar(0x03), QStringLiteral("<ETX>"));
     txStr_->setText(shown);
 }
 

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -195,12 +196,46 @@ void TfrmMain::FillWindowsMenu() {
     }
 }
 
+// The toolkit's own tile grows the main window until fixed-size windows fit, and its
+// cascade runs windows off the bottom; these only move the windows inside the area.
 void TfrmMain::Cascade1Click() {
-    mdiArea_->cascadeSubWindows();
+    const QList<QMdiSubWindow*> windows = ArrangedWindows();
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* sub = windows[i];
+        const PlacePoint place = CascadePlace(static_cast<std::size_t>(i), AreaSize(),
+                                              {sub->width(), sub->height()}, CascadeStep());
+        sub->move(place.x, place.y);
+        sub->raise();
+    }
 }
 
 void TfrmMain::Tile1Click() {
-    mdiArea_->tileSubWindows();
+    const QList<QMdiSubWindow*> windows = ArrangedWindows();
+    if (windows.isEmpty()) return;
+    const QSize size = windows.front()->size();
+    const std::vector<PlacePoint> places = TilePlaces(static_cast<std::size_t>(windows.size()),
+                                                      AreaSize(), {size.width(), size.height()});
+    for (qsizetype i = 0; i < windows.size(); ++i)
+        windows[i]->move(places[static_cast<std::size_t>(i)].x,
+                         places[static_cast<std::size_t>(i)].y);
+}
+
+// Minimised windows keep their place among the icons.
+QList<QMdiSubWindow*> TfrmMain::ArrangedWindows() const {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (!sub->isMinimized()) windows << sub;
+    return windows;
+}
+
+PlaceSize TfrmMain::AreaSize() const {
+    const QSize size = mdiArea_->viewport()->size();
+    return {size.width(), size.height()};
+}
+
+// One title bar down and across, so every window's title shows.
+int TfrmMain::CascadeStep() const {
+    return mdiArea_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, mdiArea_);
 }
 
 bool TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {

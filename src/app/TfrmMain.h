@@ -16,6 +16,7 @@
 #include "StatusPanelWidget.h"
 #include "control/ToolbarTable.h"
 #include "files/GlobalSettings.h"
+#include "scope/ScopeWindowPlaces.h"
 #include "scope/ScopeWindowTable.h"
 
 class QMdiArea;
@@ -127,6 +128,9 @@ class TfrmMain : public QMainWindow,
     QAction* AddToolButton(QToolBar& bar, const ToolButton& button);
     void RunToolAction(const ToolButton& button);
     void FillWindowsMenu();
+    QList<QMdiSubWindow*> ArrangedWindows() const;
+    PlaceSize AreaSize() const;
+    int CascadeStep() const;
 
     std::optional<std::uint8_t> CreateScopeWindow();
     TfrmOSCChild* ActiveWindow() const { return table_.ActiveWindow(); }

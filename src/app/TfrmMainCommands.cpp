@@ -132,7 +132,7 @@ void TfrmMain::Com1Click() {
 }
 
 void TfrmMain::CommPortSetting1Click() {
-    auto* dialog = new TfrmCommSet(settings_, this);
+    auto* dialog = new TfrmCommSet(settings_, this, "/", serialDeviceOverride_);
     // Re-opened whether or not the settings changed.
     connect(dialog, &QDialog::finished, this, [this] { OpenSerialPort(); });
     dialog->open();

@@ -55,8 +55,9 @@ void TfrmMain::ProbeUsbDevice() {
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!sessionPending_) return;
-    // The restore runs once the window is on the screen.
-    QTimer::singleShot(0, this, &TfrmMain::FormShow);
+    // The restore runs once the window is on the screen and the boxes of the start-up,
+    // shown one after the other, have all been closed.
+    messages_.AfterStartupBoxes([this] { FormShow(); });
     sessionPending_ = false;
 }
 

@@ -32,6 +32,11 @@ std::optional<std::uint8_t> TfrmMain::CreateScopeWindow() {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QString::fromStdString(claim.title));
     sub->show();
+    // At the next place of the cascade, on the screen whatever the toolkit would choose.
+    const PlacePoint place =
+        CascadePlace(static_cast<std::size_t>(mdiArea_->subWindowList().size() - 1), AreaSize(),
+                     {sub->width(), sub->height()}, CascadeStep());
+    sub->move(place.x, place.y);
     mdiArea_->setActiveSubWindow(sub);
     return claim.slot;
 }

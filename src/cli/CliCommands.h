@@ -16,4 +16,7 @@ int RunSend(Arguments args);
 int RunPoll(Arguments args);
 int RunReport(Arguments args);
 
+// Every export format with an example and the rules for what a format cannot carry.
+std::string_view ExportHelp();
+
 }  // namespace wavetrak::cli

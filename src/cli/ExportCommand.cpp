@@ -1,48 +1,60 @@
-#include <cstdio>
+#include <cctype>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "CliCommands.h"
 #include "LoadedWindow.h"
+#include "SigrokSessionFile.h"
 #include "files/DataFile.h"
 #include "files/FileIo.h"
-#include "scope/PointValues.h"
+#include "scope/FrameCsv.h"
+#include "scope/SessionData.h"
 
 namespace wavetrak::cli {
 namespace {
 
-constexpr std::string_view ExportUsage = "usage: wavetrak-cli export FILE.DSO -o OUT.csv\n";
+constexpr std::string_view ExportUsage = "usage: wavetrak-cli export FILE.DSO -o OUT.csv|OUT.sr\n";
 
-// Enough digits to give back the double; a missing value is an empty cell.
-void AppendNumber(std::string& csv, const std::optional<double>& value) {
-    if (!value) return;
-    char buffer[40];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.10g", *value);
-    if (length > 0) csv.append(buffer, static_cast<std::size_t>(length));
+enum class ExportFormat { Csv, Session };
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    const std::string_view tail = text.substr(text.size() - suffix.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i]) return false;
+    }
+    return true;
 }
 
-std::string FrameCsv(const TScopeFrame& frame) {
-    const bool withMath = MathIsOn(frame);
-    std::string csv =
-        withMath ? "time (s),CH1 (V),CH2 (V),MATH (V)\n" : "time (s),CH1 (V),CH2 (V)\n";
-    for (std::size_t i = 0; i < TracePoints; ++i) {
-        const PointValues values = ValuesAt(frame, i);
-        AppendNumber(csv, values.seconds);
-        csv += ',';
-        AppendNumber(csv, values.ch1Volts);
-        csv += ',';
-        AppendNumber(csv, values.ch2Volts);
-        if (withMath) {
-            csv += ',';
-            AppendNumber(csv, values.mathVolts);
-        }
-        csv += '\n';
-    }
-    return csv;
+std::optional<ExportFormat> FormatOf(std::string_view name) {
+    if (EndsWith(name, ".csv")) return ExportFormat::Csv;
+    if (EndsWith(name, ".sr")) return ExportFormat::Session;
+    return std::nullopt;
+}
+
+// The file's bytes, or the reason there are none.
+SessionFileBytes Exported(const TScopeFrame& frame, ExportFormat format) {
+    if (format == ExportFormat::Csv) return {FrameCsv(frame), {}};
+    return EncodeSigrokSession(SessionDataOf(frame));
 }
 
 }  // namespace
+
+std::string_view ExportHelp() {
+    return "Exports (wavetrak-cli export FILE.DSO -o OUT, the format by OUT's name):\n"
+           "  OUT.csv  the 500 points: time (s), CH1 (V), CH2 (V), and MATH (V) when maths\n"
+           "           is on; a value that is not known is an empty cell\n"
+           "             wavetrak-cli export run1.DSO -o run1.csv\n"
+           "  OUT.sr   a session for the sigrok tools (PulseView, sigrok-cli): analog\n"
+           "           channels CH1 and CH2 in volts, the same numbers as the CSV, at 50\n"
+           "           samples a division of the time base\n"
+           "             wavetrak-cli export run1.DSO -o run1.sr\n"
+           "  What a session cannot carry: a channel switched off is left out, and so is\n"
+           "  the maths trace and a channel whose volts per division is damaged; a damaged\n"
+           "  probe counts as x1 (in the CSV too); a damaged time base, or no channel\n"
+           "  left, writes no file.\n";
+}
 
 int RunExport(Arguments args) {
     std::string_view input;
@@ -57,8 +69,9 @@ int RunExport(Arguments args) {
             return 2;
         }
     }
-    if (input.empty() || output.empty()) {
-        std::cerr << ExportUsage;
+    const std::optional<ExportFormat> format = FormatOf(output);
+    if (input.empty() || !format) {
+        std::cerr << ExportUsage << ExportHelp();
         return 2;
     }
     const FrameFileResult read = ReadDataFile(std::string(input));
@@ -67,9 +80,14 @@ int RunExport(Arguments args) {
         return 1;
     }
     const ScopeViewModel window = LoadedWindow(*read.frame);
-    const FileStatus written = WriteWholeFile(std::string(output), FrameCsv(window.Frame()));
+    const SessionFileBytes exported = Exported(window.Frame(), *format);
+    if (!exported.error.empty()) {
+        std::cerr << output << ": " << exported.error << '\n';
+        return 1;
+    }
+    const FileStatus written = WriteWholeFile(std::string(output), exported.bytes);
     if (!written.ok()) {
-        std::cerr << written.error << '\n';
+        std::cerr << FileErrorMessage(written) << '\n';
         return 1;
     }
     return 0;

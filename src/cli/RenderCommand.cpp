@@ -11,15 +11,18 @@
 #include "files/SettingsFile.h"
 #include "scope/BmpImage.h"
 #include "scope/PngImage.h"
+#include "scope/ScaledPicture.h"
+#include "scope/ScopeSvg.h"
 #include "scope/ScopeViewModel.h"
 
 namespace wavetrak::cli {
 namespace {
 
 constexpr std::string_view RenderUsage =
-    "usage: wavetrak-cli render FILE.DSO -o OUT.bmp|OUT.png [--grid board|cross|full]\n"
-    "         [--volts1 I] [--volts2 I] [--time I] [--cursor none|time|voltage|pair]\n"
-    "         [--math 0..5]\n";
+    "usage: wavetrak-cli render FILE.DSO -o OUT.bmp|OUT.png|OUT.svg [--scale 1..8]\n"
+    "         [--grid board|cross|full] [--volts1 I] [--volts2 I] [--time I]\n"
+    "         [--cursor none|time|voltage|pair] [--math 0..5]\n"
+    "       --scale enlarges a PNG or SVG: every screen pixel becomes an N x N block.\n";
 
 // What the user would do in the new window, each step optional.
 struct RenderOptions {
@@ -31,6 +34,7 @@ struct RenderOptions {
     std::optional<int> time;
     std::optional<int> cursor;
     std::optional<int> math;
+    std::optional<int> scale;
 };
 
 std::optional<int> IntegerArgument(std::string_view text) {
@@ -71,11 +75,13 @@ std::optional<RenderOptions> ParseRenderOptions(Arguments args) {
         } else if (arg == "--cursor") {
             target = &options.cursor;
             parsed = Choice(value, {"none", "time", "voltage", "pair"});
-        } else if (arg == "--volts1" || arg == "--volts2" || arg == "--time" || arg == "--math") {
+        } else if (arg == "--volts1" || arg == "--volts2" || arg == "--time" || arg == "--math" ||
+                   arg == "--scale") {
             target = arg == "--volts1"   ? &options.volts1
                      : arg == "--volts2" ? &options.volts2
                      : arg == "--time"   ? &options.time
-                                         : &options.math;
+                     : arg == "--math"   ? &options.math
+                                         : &options.scale;
             parsed = IntegerArgument(value);
         }
         if (!target || !parsed) return std::nullopt;
@@ -83,6 +89,7 @@ std::optional<RenderOptions> ParseRenderOptions(Arguments args) {
     }
     if (options.input.empty() || options.output.empty()) return std::nullopt;
     if (options.math && (*options.math < 0 || *options.math > 5)) return std::nullopt;
+    if (options.scale && !IsPictureScale(*options.scale)) return std::nullopt;
     return options;
 }
 
@@ -121,21 +128,31 @@ bool ApplyOptions(const RenderOptions& options, ScopeViewModel& model) {
                     model);
 }
 
-// ScopeBitmap as the window's refresh draws it, in the user's colours.
-ScopeRaster RenderedBitmap(ScopeViewModel& model) {
-    const GlobalSettings settings = LoadSettingsFile(SettingsFilePath());
+// ScopeBitmap as the window's refresh draws it.
+ScopeRaster RenderedBitmap(ScopeViewModel& model, const DisplayColors& colors) {
     ScopeRaster bitmap;
     ScopeRaster screen;
-    model.Paint(ScopeViewUpdate{RedrawFull, 0, 0, std::nullopt}, settings.Colors, bitmap, screen);
+    model.Paint(ScopeViewUpdate{RedrawFull, 0, 0, std::nullopt}, colors, bitmap, screen);
     return bitmap;
+}
+
+enum class PictureFormat { Bmp, Png, Svg };
+
+std::optional<PictureFormat> FormatOf(std::string_view name) {
+    if (EndsWith(name, ".bmp")) return PictureFormat::Bmp;
+    if (EndsWith(name, ".png")) return PictureFormat::Png;
+    if (EndsWith(name, ".svg")) return PictureFormat::Svg;
+    return std::nullopt;
 }
 
 }  // namespace
 
 int RunRender(Arguments args) {
     const std::optional<RenderOptions> options = ParseRenderOptions(args);
-    const bool png = options && EndsWith(options->output, ".png");
-    if (!options || !(png || EndsWith(options->output, ".bmp"))) {
+    const std::optional<PictureFormat> format = options ? FormatOf(options->output) : std::nullopt;
+    const int scale = options ? options->scale.value_or(1) : 1;
+    // A bitmap file is always the screen's own size.
+    if (!format || (*format == PictureFormat::Bmp && scale != 1)) {
         std::cerr << RenderUsage;
         return 2;
     }
@@ -146,11 +163,24 @@ int RunRender(Arguments args) {
     }
     ScopeViewModel model = LoadedWindow(*read.frame);
     if (!ApplyOptions(*options, model)) return 2;
-    const ScopeRaster bitmap = RenderedBitmap(model);
-    const std::string bytes = png ? EncodePng(bitmap) : EncodeBmp(bitmap);
+    // In the user's colours.
+    const DisplayColors colors = LoadSettingsFile(SettingsFilePath()).Colors;
+    const ScopeRaster bitmap = RenderedBitmap(model, colors);
+    std::string bytes;
+    switch (*format) {
+        case PictureFormat::Bmp:
+            bytes = EncodeBmp(bitmap);
+            break;
+        case PictureFormat::Png:
+            bytes = EncodePng(bitmap, scale);
+            break;
+        case PictureFormat::Svg:
+            bytes = RenderScopeSvg(model.Frame(), model.Display(), colors, scale);
+            break;
+    }
     const FileStatus written = WriteWholeFile(options->output, bytes);
     if (!written.ok()) {
-        std::cerr << written.error << '\n';
+        std::cerr << FileErrorMessage(written) << '\n';
         return 1;
     }
     return 0;

@@ -14,10 +14,10 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"info", wavetrak::cli::RunInfo, "info FILE.DSO [--json]"},
-    {"export", wavetrak::cli::RunExport, "export FILE.DSO -o OUT.csv"},
+    {"export", wavetrak::cli::RunExport, "export FILE.DSO -o OUT.csv|OUT.sr"},
     {"render", wavetrak::cli::RunRender,
-     "render FILE.DSO -o OUT.bmp|OUT.png [--grid board|cross|full] [--volts1 I] [--volts2 I]\n"
-     "      [--time I] [--cursor none|time|voltage|pair] [--math 0..5]"},
+     "render FILE.DSO -o OUT.bmp|OUT.png|OUT.svg [--scale 1..8] [--grid board|cross|full]\n"
+     "      [--volts1 I] [--volts2 I] [--time I] [--cursor none|time|voltage|pair] [--math 0..5]"},
     {"report", wavetrak::cli::RunReport,
      "report FILE.DSO -o OUT.pdf [--no-scope] [--no-notes] [--page a4|letter] [--time \"TEXT\"]"},
     {"capture", wavetrak::cli::RunCapture,
@@ -29,16 +29,28 @@ constexpr Command Commands[] = {
      "poll --port PATH [--usb] [--baud N] [--parity P] [--frames N] [--seconds S]"},
 };
 
+void PrintUsage(std::ostream& out) {
+    out << "usage:\n";
+    for (const Command& command : Commands) out << "  wavetrak-cli " << command.usage << '\n';
+}
+
 int Usage() {
-    std::cerr << "usage:\n";
-    for (const Command& command : Commands) std::cerr << "  wavetrak-cli " << command.usage << '\n';
+    PrintUsage(std::cerr);
     return 2;
+}
+
+int Help() {
+    PrintUsage(std::cout);
+    std::cout << '\n' << wavetrak::cli::ExportHelp();
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
+    const std::string_view first = argv[1];
+    if (first == "--help" || first == "-h" || first == "help") return Help();
     const std::vector<std::string_view> words(argv + 2, argv + argc);
     for (const Command& command : Commands) {
         if (command.name == argv[1]) return command.run(words);

@@ -1,5 +1,6 @@
 // The port dialog's device picker against a fake /dev and /sys tree.
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -88,6 +89,32 @@ class CommSetDevicesTest : public QObject {
         const fs::path file = fs::path(folder.path().toStdString()) / "KX2600.ini";
         QVERIFY(wavetrak::SaveSettingsFile(settings, file).ok());
         QCOMPARE(wavetrak::LoadSettingsFile(file).ComDevicePaths[0], std::string(StableName));
+    }
+
+    void TypedPathIsStoredLikeAPickedOne_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a terminal not in the list") << " /dev/pts/7 "
+                                                    << "/dev/pts/7";
+        QTest::newRow("a listed device's path") << StableName << StableName;
+    }
+
+    // A pseudo-terminal, a symbolic link or a device not plugged in yet can be typed in.
+    void TypedPathIsStoredLikeAPickedOne() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        wavetrak::GlobalSettings settings;
+        settings.Port = 1;
+        auto* dialog = new wavetrak::TfrmCommSet(settings, nullptr, root_.path().toStdString());
+        auto* picker = dialog->findChild<wavetrak::ComDevicePicker*>();
+        QVERIFY(picker && picker->lineEdit());
+        picker->lineEdit()->selectAll();
+        QTest::keyClicks(picker->lineEdit(), typed);
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        QCOMPARE(picker->count(), 3);  // typing adds nothing to the list
+        dialog->ToolbarButton971Click();
+        QCOMPARE(settings.ComDevicePaths[1], stored.toStdString());
+        QCOMPARE(settings.ComDevicePaths[0], std::string("/dev/ttyS0"));
     }
 
     void CloseBoxStoresNoPick() {

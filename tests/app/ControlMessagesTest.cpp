@@ -1,4 +1,5 @@
 // Every control item of the menus and toolbars against the bytes it puts on the link.
+#include <QLabel>
 #include <QToolBar>
 
 #include "MainWindowHarness.h"
@@ -217,6 +218,35 @@ class ControlMessagesTest : public QObject {
         QCOMPARE(int(target->Frame().MathMode), 2);
         h_.MenuItem({"Control", "Math", "Arithmetic", "OFF"})->trigger();
         QCOMPARE(int(target->Frame().MathMode), 0);
+    }
+
+    // The last transfer in the status panel names the message's start and end characters.
+    void lastTransferIsReadable() {
+        h_.MenuItem({"Control", "CH 1", "Display", "OFF"})->trigger();
+        QCOMPARE(h_.Sent(18), MainWindowHarness::Message(4, {1}));
+        QCOMPARE(h_.window->Status().findChild<QLabel*>("TxStr")->text(),
+                 QStringLiteral("<STX>0004000400010009<ETX>(18)"));
+    }
+
+    // "&Control" and "&Config" share their letter: Alt+C opens Control, the letter again
+    // (with or without Alt) the next menu of that letter, round and round.
+    void menusOfOneLetterTakeTurns() {
+        h_.CloseBoxes();  // a box of an earlier command would take the keys
+        QWidget* main = h_.window.get();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        const auto open = [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu ? menu->title() : QString();
+        };
+        QTest::keyClick(main, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(open(), QStringLiteral("&Control"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+        QTRY_COMPARE(open(), QStringLiteral("&Config"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(open(), QStringLiteral("&Control"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     }
 
     void toolbarsAreMovableAndKeepTheirButtons() {

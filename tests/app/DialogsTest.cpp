@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +100,33 @@ class DialogsTest : public QObject {
         QVERIFY(!(port.c_cflag & PARODD));
     }
 
+    // A run with a device of its own behind every COM name (the demo): the dialog shows it
+    // whatever the COM name, "&Close" keeps it and leaves the stored devices alone.
+    void portDialogShowsAndKeepsThisRunsDevice() {
+        h_.reset();
+        MainWindowHarness demo;
+        demo.settings.ComDevicePaths[0] = "/dev/ttyS0";
+        demo.deviceForThisRun = demo.pty.SlavePath();
+        QVERIFY(demo.Start());
+        demo.window->CommPortSetting1Click();
+        auto* dialog = OpenDialog<TfrmCommSet>(*demo.window);
+        QVERIFY(dialog != nullptr);
+        auto* picker = dialog->findChild<QComboBox*>("ComDevicePicker");
+        const QString device = QString::fromStdString(demo.pty.SlavePath());
+        QCOMPARE(picker->currentText(), device);
+        QVERIFY(!picker->isEnabled());
+        dialog->RadioGroup1().button(2)->click();
+        QCOMPARE(picker->currentText(), device);
+        dialog->ToolbarButton971Click();
+        QCOMPARE(int(demo.window->Settings().Port), 2);
+        QCOMPARE(demo.window->Settings().ComDevicePaths[0], std::string("/dev/ttyS0"));
+        QCOMPARE(demo.window->Settings().ComDevicePaths[2], std::string("/dev/ttyS2"));
+        demo.SentWithin(300);
+        demo.window->Link().SendCommand(std::vector<std::uint16_t>{1}, 4);
+        const std::string sent = MainWindowHarness::Message(4, {1});
+        QCOMPARE(demo.Sent(sent.size()), sent);
+    }
+
     // "C" on Ch2, red, then the close box: nothing changes, every window is redrawn.
     void colourCloseBoxDropsThePicks() {
         h_->window->ColorSetting1Click();
@@ -151,6 +179,23 @@ class DialogsTest : public QObject {
         QApplication::processEvents();
         QCOMPARE(h_->window->Settings().Colors.Ch1, ColorRef{0xFFFFFF});
         QCOMPARE(h_->window->Settings().Colors.Grid, ColorRef{0x777777});
+    }
+
+    // A thin dark line frames each swatch, so a white one shows on the light dialog; the
+    // swatch inside keeps its 70 by 5 pixels.
+    void whiteSwatchStandsOutFromTheDialog() {
+        h_->window->ColorSetting1Click();
+        auto* dialog = OpenDialog<TfrmColorSet>(*h_->window);
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->SwatchColor(0), QColor(Qt::white));
+        auto* swatch = dialog->findChild<QFrame*>("C1");
+        QCOMPARE(swatch->size(), QSize(70, 5));
+        const QImage picture = dialog->grab().toImage();
+        const QPoint inside = swatch->mapTo(dialog, QPoint(35, 2));
+        QCOMPARE(picture.pixelColor(inside), QColor(Qt::white));
+        for (const QPoint& outside : {QPoint(-1, 2), QPoint(70, 2), QPoint(35, -1), QPoint(35, 5)})
+            QVERIFY2(picture.pixelColor(swatch->mapTo(dialog, outside)).lightness() < 100,
+                     qPrintable(QString("%1,%2").arg(outside.x()).arg(outside.y())));
     }
 
     void aboutShowsNameAndVersion() {

@@ -53,11 +53,10 @@ class SimHarness {
         if (!h.Start(UsbBackends::Real)) return false;
         // Without the simulator behind it the USB converter is not there.
         if (h.settings.UsbDevicePath.empty()) {
-            if (h.BoxTexts() != QStringList{"USB is not available."}) {
-                QTest::qFail(qPrintable(h.BoxTexts().join('|')), __FILE__, __LINE__);
+            if (h.startupBoxes != QStringList{"USB is not available."}) {
+                QTest::qFail(qPrintable(h.startupBoxes.join('|')), __FILE__, __LINE__);
                 return false;
             }
-            h.CloseBoxes();
         }
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -51,6 +52,7 @@ class MainWindowHarness {
         setup.settingsFile = SettingsFile();
         setup.dataFolder = DataFolder();
         setup.manualFile = Folder() / "manual" / "index.html";
+        setup.serialDeviceOverride = deviceForThisRun;
         if (backends == UsbBackends::InMemory) {
             setup.usbBackendFactory = [this](const wavetrak::GlobalSettings&) {
                 return std::make_unique<FakeD2xxBackend>(usb);
@@ -61,7 +63,22 @@ class MainWindowHarness {
         window = std::make_unique<wavetrak::TfrmMain>(std::move(setup));
         QSignalSpy started(window.get(), &wavetrak::TfrmMain::startupFinished);
         window->show();
-        return started.wait(5000) || started.count() == 1;
+        // The start-up's boxes hold the session restore back until they are closed: each
+        // is closed as it comes up.
+        return QTest::qWaitFor(
+            [&] {
+                if (started.count() == 1) return true;
+                QList<QMessageBox*> shown;
+                for (QMessageBox* box : window->findChildren<QMessageBox*>())
+                    if (box->isVisible()) shown << box;
+                if (shown.isEmpty()) return false;
+                startupBoxesCrowded = startupBoxesCrowded || shown.size() > 1 ||
+                                      !window->MdiArea().subWindowList().isEmpty();
+                startupBoxes << shown.front()->text();
+                shown.front()->close();
+                return false;
+            },
+            5000);
     }
 
     // Started with no USB converter plugged in, its "USB is not available." box closed.
@@ -114,9 +131,15 @@ class MainWindowHarness {
         return wavetrak::EncodeCommand(code, values);
     }
 
+    // The boxes closed during Start, in the order they came; whether one of them ever came
+    // up beside another box or after a scope window.
+    QStringList startupBoxes;
+    bool startupBoxesCrowded = false;
+
     TestPty pty;
     FakeD2xxBackend::State usb;
     wavetrak::GlobalSettings settings;
+    std::optional<std::string> deviceForThisRun;  // as the demo has it
     std::unique_ptr<wavetrak::TfrmMain> window;
 
   private:

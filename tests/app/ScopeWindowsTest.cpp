@@ -143,6 +143,43 @@ class ScopeWindowsTest : public QObject {
         QCOMPARE(Titles(*h_->window), (QStringList{path, path}));
     }
 
+    void arrangingKeepsEverythingInsideTheMainWindow_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one") << 1;
+        QTest::newRow("three") << 3;
+        QTest::newRow("eleven") << 11;
+    }
+
+    // New, Tile and Cascade move the fixed-size windows within the area: the main window
+    // keeps its size, every window's frame stays inside, and a tile starts at the top.
+    void arrangingKeepsEverythingInsideTheMainWindow() {
+        QFETCH(int, count);
+        wavetrak::TfrmMain& main = *h_->window;
+        main.resize(1280, 800);
+        QApplication::processEvents();
+        const QSize size = main.size();
+        const QRect area = main.MdiArea().viewport()->rect();
+        const auto allInside = [&] {
+            for (QMdiSubWindow* sub : main.MdiArea().subWindowList())
+                if (!area.contains(sub->geometry())) return false;
+            return true;
+        };
+        for (int i = 1; i < count; ++i) {
+            main.New1Click();
+            QVERIFY2(allInside(), qPrintable(QString("window %1").arg(i + 1)));
+        }
+        main.Tile1Click();
+        QApplication::processEvents();
+        QCOMPARE(main.size(), size);
+        QVERIFY(allInside());
+        QCOMPARE(main.MdiArea().subWindowList(QMdiArea::CreationOrder).front()->pos(),
+                 QPoint(0, 0));
+        main.Cascade1Click();
+        QApplication::processEvents();
+        QCOMPARE(main.size(), size);
+        QVERIFY(allInside());
+    }
+
     void windowsMenuListsTheOpenWindows() {
         h_->window->New1Click();
         QMenu* menu = h_->window->Menus().windows;

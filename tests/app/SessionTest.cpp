@@ -65,7 +65,8 @@ class SessionTest : public QObject {
         if (withNotes) QVERIFY(WriteNotesFile(h.DataFolder() / "OSCTEMP.TXT", notes).ok());
         QVERIFY(h.Start());
 
-        QCOMPARE(h.BoxTexts(), boxes);
+        QCOMPARE(h.startupBoxes, boxes);
+        QVERIFY(h.BoxTexts().isEmpty());
         TfrmOSCChild* window = h.window->ScopeWindow(0);
         QVERIFY(window != nullptr);
         QCOMPARE(h.window->MdiArea().subWindowList().front()->windowTitle(),
@@ -84,6 +85,32 @@ class SessionTest : public QObject {
         QCOMPARE(h.window->Menus().usb->isChecked(), usbSelected);
         QCOMPARE(h.window->Menus().comm->isChecked(), !usbSelected);
         QCOMPARE(h.window->Menus().usb->isEnabled(), usbPresent);
+    }
+
+    void startupBoxesComeOneByOneBeforeTheWindow_data() {
+        QTest::addColumn<bool>("plainFile");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no such port") << false << "does not exist";
+        QTest::newRow("a plain file") << true << "is not a device";
+    }
+
+    // The serial port's error, then "USB is not available.": one at a time, each after the
+    // one before was closed, and only then the session's window.
+    void startupBoxesComeOneByOneBeforeTheWindow() {
+        QFETCH(bool, plainFile);
+        QFETCH(QString, says);
+        MainWindowHarness h;
+        h.usb.present = false;
+        const fs::path port = h.Folder() / "port";
+        if (plainFile) std::ofstream(port) << "not a terminal";
+        h.settings.ComDevicePaths[0] = port.string();
+        QVERIFY(h.Start());
+        QCOMPARE(h.startupBoxes.size(), 2);
+        QVERIFY2(h.startupBoxes[0].contains(QString::fromStdString(port.string()) + " " + says),
+                 qPrintable(h.startupBoxes[0]));
+        QCOMPARE(h.startupBoxes[1], QStringLiteral("USB is not available."));
+        QVERIFY(!h.startupBoxesCrowded);
+        QCOMPARE(h.window->MdiArea().subWindowList().size(), 1);
     }
 
     // A device present but no session file: the device stays open, the serial link is

@@ -1,13 +1,17 @@
 // A frame of the input's bytes loaded into a scope window's model, taken through every
 // maths mode, measured and drawn, then worked with the mouse and the window's controls at
 // points and values the input chooses, and redrawn in colours it chooses. Every update is
-// drawn as the window would.
+// drawn as the window would, and now and then written as PNG and SVG.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "FuzzCheck.h"
+#include "scope/PngImage.h"
+#include "scope/ScopeSvg.h"
 #include "scope/ScopeViewModel.h"
 
 namespace {
@@ -30,7 +34,8 @@ enum class Action : std::uint8_t {
     Time,
     Toggle,
     Recolour,
-    kMaxValue = Recolour,
+    Picture,
+    kMaxValue = Picture,
 };
 
 // Mostly on and around the screen, now and then anywhere at all.
@@ -125,6 +130,15 @@ void Act(Window& w, const TScopeFrame& frame, FuzzedDataProvider& input) {
                 *colour = input.ConsumeIntegral<ColorRef>();
             w.Show(m.RefreshScope());
             break;
+        case Action::Picture: {
+            // The pictures the window saves and copies, at any scale asked for.
+            const int scale = input.ConsumeIntegralInRange<int>(-2, 10);
+            const std::string png = EncodePng(w.bitmap, scale);
+            FUZZ_CHECK(png.starts_with("\x89PNG\r\n\x1a\n"));
+            const std::string svg = RenderScopeSvg(m.Frame(), m.Display(), w.colors, scale);
+            FUZZ_CHECK(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"));
+            break;
+        }
     }
 }
 

@@ -22,6 +22,8 @@ constexpr std::size_t GarbageMaxLength = 12;
 
 LinkSession::LinkSession(const SimOptions& options, std::ostream& announce, std::ostream& log)
     : options_(options),
+      commandLine_(options),
+      faults_(options.faultsFile),
       announce_(announce),
       log_(log),
       instrument_(options.usb ? PictureFormat::Raw : PictureFormat::Decimal,
@@ -92,7 +94,25 @@ void LinkSession::HangUp() {
     reader_ = CommandReader{};
 }
 
+// A changed faults file takes effect before the next command is answered.
+void LinkSession::ReadFaults() {
+    if (!faults_.Active()) return;
+    std::string error;
+    const std::optional<Faults> faults = faults_.Changed(error);
+    if (!error.empty()) log_ << "kx2600-sim: " << error << std::endl;
+    if (!faults) return;
+    options_ = WithFaults(commandLine_, *faults);
+    log_ << "kx2600-sim: faults now '" << (faults->silent ? "silent " : "")
+         << (faults->garbage ? "garbage " : "") << "drop " << options_.dropRate << " chunk "
+         << options_.chunkSize << "'" << std::endl;
+    if (faults->unplugMs > 0 && options_.usb && terminal_.IsOpen()) {
+        options_.returnAfterMs = faults->unplugMs;
+        Unplug();
+    }
+}
+
 void LinkSession::Serve(std::span<const std::uint8_t> bytes) {
+    ReadFaults();
     for (const Command& command : reader_.Feed(bytes)) {
         ++commandsSeen_;
         const Bytes reply = instrument_.Answer(command);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "CommandReader.h"
+#include "FaultsFile.h"
 #include "Instrument.h"
 #include "PseudoTerminal.h"
 #include "SimOptions.h"
@@ -28,6 +29,7 @@ class LinkSession {
     void Unplug();
     void HangUp();
     void Serve(std::span<const std::uint8_t> bytes);
+    void ReadFaults();
     void Respond(const Bytes& reply);
     void WritePaced(std::span<const std::uint8_t> bytes);
     bool Chance(double rate);
@@ -36,6 +38,8 @@ class LinkSession {
     int WaitMs() const;
 
     SimOptions options_;
+    const SimOptions commandLine_;
+    FaultsFile faults_;
     std::ostream& announce_;
     std::ostream& log_;
     Instrument instrument_;

@@ -56,6 +56,9 @@ ParsedOptions ParseSimOptions(std::span<const std::string_view> args) {
         } else if (arg == "--state-file") {
             options.stateFile = value;
             ok = !value.empty();
+        } else if (arg == "--faults-file") {
+            options.faultsFile = value;
+            ok = !value.empty();
         } else if (arg == "--seed") {
             ok = ParseNumber(value, options.seed);
         } else {

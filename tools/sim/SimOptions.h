@@ -21,7 +21,8 @@ struct SimOptions {
     long returnAfterMs = 1000;  // ... and back after this long
     bool steady = false;        // the same traces at every acquisition
     std::uint32_t seed = 1;
-    std::string stateFile;  // rewritten with the settings after every command
+    std::string stateFile;   // rewritten with the settings after every command
+    std::string faultsFile;  // faults switched while running (FaultsFile.h)
 };
 
 // Parses the command line; on an error the text explains it.
@@ -48,6 +49,9 @@ inline constexpr char SimUsage[] =
     "  --return-after MS   ... and plug it back in after MS (default 1000)\n"
     "  --steady            the same traces every time (no drift, no noise)\n"
     "  --seed N            seed of the random faults and of the signal noise\n"
-    "  --state-file PATH   rewrite PATH with the settings after every command\n";
+    "  --state-file PATH   rewrite PATH with the settings after every command\n"
+    "  --faults-file PATH  switch faults while running: PATH holds words like the options\n"
+    "                      (silent, garbage, drop RATE, chunk BYTES, delay MS, and with\n"
+    "                      --usb unplug MS), read again whenever it changes\n";
 
 }  // namespace wavetrak::sim

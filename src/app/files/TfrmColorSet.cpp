@@ -26,6 +26,22 @@ constexpr std::array<ColorRow, TfrmColorSet::RowCount> Rows{{
     {"GoNoGo", "C7", "ToolbarButton979", &DisplayColors::GoNoGo},
 }};
 
+constexpr int SwatchWidth = 70;
+constexpr int SwatchHeight = 5;
+
+// A thin dark line around the swatch, so a white or light colour stands out from the
+// dialog's own light grey.
+QFrame* SwatchFrame(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, QColor(64, 64, 64));
+    frame->setPalette(palette);
+    frame->setFixedSize(SwatchWidth + 2, SwatchHeight + 2);
+    return frame;
+}
+
 QPushButton* BlueButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setStyleSheet(QStringLiteral("color: blue;"));
@@ -67,12 +83,12 @@ TfrmColorSet::TfrmColorSet(DisplayColors& colors, QWidget* parent)
     for (int row = 0; row < RowCount; ++row) {
         const ColorRow& colorRow = Rows[static_cast<std::size_t>(row)];
         grid->addWidget(new QLabel(QString::fromLatin1(colorRow.label), this), row + 1, 0);
-        auto* swatch = new QFrame(this);
+        auto* swatch = new QFrame(SwatchFrame(this));
         swatch->setObjectName(QString::fromLatin1(colorRow.swatch));
-        swatch->setFixedSize(70, 5);
+        swatch->setGeometry(1, 1, SwatchWidth, SwatchHeight);
         swatch->setAutoFillBackground(true);
         swatches_[static_cast<std::size_t>(row)] = swatch;
-        grid->addWidget(swatch, row + 1, 1);
+        grid->addWidget(swatch->parentWidget(), row + 1, 1);
         auto* button = BlueButton(QStringLiteral("C"), this);
         button->setObjectName(QString::fromLatin1(colorRow.button));
         button->setFixedSize(18, 20);

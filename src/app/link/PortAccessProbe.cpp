@@ -63,6 +63,7 @@ PortAccessFacts ProbePortAccess(const std::string& devicePath, const std::string
         return facts;
     }
     facts.exists = true;
+    facts.notADevice = !S_ISCHR(status.st_mode);
     facts.readWrite = access(devicePath.c_str(), R_OK | W_OK) == 0;
     facts.group = GroupName(status.st_gid);
     facts.groupActive = SessionHasGroup(status.st_gid);

@@ -35,8 +35,9 @@ QButtonGroup* RadioGroup(QVBoxLayout& layout, const QString& title, const QStrin
 }  // namespace
 
 TfrmCommSet::TfrmCommSet(GlobalSettings& settings, QWidget* parent,
-                         const std::filesystem::path& deviceRoot)
-    : QDialog(parent), settings_(settings) {
+                         const std::filesystem::path& deviceRoot,
+                         std::optional<std::string> deviceForThisRun)
+    : QDialog(parent), settings_(settings), deviceFixed_(deviceForThisRun.has_value()) {
     setObjectName(QStringLiteral("frmCommSet"));
     setWindowTitle(QStringLiteral("Comm. Port Setup."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
@@ -68,7 +69,9 @@ TfrmCommSet::TfrmCommSet(GlobalSettings& settings, QWidget* parent,
     devicePath_ = new QLabel(this);
     devicePath_->setObjectName(QStringLiteral("DevicePath"));
     bottom->addWidget(devicePath_);
-    devices_ = new ComDevicePicker(settings.ComDevicePaths, deviceRoot, this);
+    std::array<std::string, ComPortCount> shownPaths = settings.ComDevicePaths;
+    if (deviceForThisRun) shownPaths.fill(*deviceForThisRun);
+    devices_ = new ComDevicePicker(shownPaths, deviceRoot, this);
     bottom->addWidget(devices_, 1);
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setFixedSize(82, 22);
@@ -86,6 +89,7 @@ TfrmCommSet::TfrmCommSet(GlobalSettings& settings, QWidget* parent,
 void TfrmCommSet::ShowDevicePath() {
     const int port = port_->checkedId();
     devices_->ShowPort(port);
+    if (deviceFixed_) devices_->setEnabled(false);
     if (port < 0 || static_cast<std::size_t>(port) >= settings_.ComDevicePaths.size()) {
         devicePath_->clear();
         return;
@@ -100,7 +104,7 @@ void TfrmCommSet::ToolbarButton971Click() {
     if (parity_->checkedId() >= 0)
         settings_.Parity = static_cast<std::uint8_t>(parity_->checkedId());
     settings_.StopBits = 0;
-    settings_.ComDevicePaths = devices_->Paths();
+    if (!deviceFixed_) settings_.ComDevicePaths = devices_->Paths();
     accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "files/GlobalSettings.h"
 
@@ -20,9 +22,12 @@ class TfrmCommSet : public QDialog {
     static constexpr int ClientWidth = 320;
     static constexpr int ClientHeight = 224;
 
-    // The device picker lists the serial devices under deviceRoot (the system's "/").
+    // The device picker lists the serial devices under deviceRoot (the system's "/"). A
+    // run with a device of its own behind every COM name (the demo) shows that device and
+    // keeps the stored ones as they are.
     TfrmCommSet(GlobalSettings& settings, QWidget* parent = nullptr,
-                const std::filesystem::path& deviceRoot = "/");
+                const std::filesystem::path& deviceRoot = "/",
+                std::optional<std::string> deviceForThisRun = std::nullopt);
 
     QButtonGroup& RadioGroup1() const { return *port_; }
     QButtonGroup& RadioGroup2() const { return *baud_; }
@@ -40,6 +45,7 @@ class TfrmCommSet : public QDialog {
     QButtonGroup* parity_;
     QLabel* devicePath_;
     ComDevicePicker* devices_;
+    bool deviceFixed_;
 };
 
 }  // namespace wavetrak

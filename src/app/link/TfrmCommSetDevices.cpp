@@ -1,6 +1,7 @@
 #include "TfrmCommSetDevices.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 
 namespace wavetrak {
 
@@ -8,8 +9,13 @@ ComDevicePicker::ComDevicePicker(const std::array<std::string, ComPortCount>& pa
                                  const std::filesystem::path& deviceRoot, QWidget* parent)
     : QComboBox(parent), paths_(paths), root_(deviceRoot), present_(ListSerialDevices(deviceRoot)) {
     setObjectName(QStringLiteral("ComDevicePicker"));
-    setToolTip(QStringLiteral("Device behind the chosen COM name"));
+    setToolTip(QStringLiteral("Device behind the chosen COM name: pick one or type its path"));
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: no completion turns it into another entry.
+    setCompleter(nullptr);
     connect(this, &QComboBox::activated, this, &ComDevicePicker::Pick);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComDevicePicker::Type);
 }
 
 void ComDevicePicker::ShowPort(int port) {
@@ -39,7 +45,21 @@ void ComDevicePicker::ShowPort(int port) {
 
 void ComDevicePicker::Pick(int index) {
     if (port_ < 0 || index < 0) return;
+    // Return after typing a path names the entry shown before: the typed path stands.
+    if (lineEdit()->text() != itemText(index)) {
+        Type(lineEdit()->text());
+        return;
+    }
     paths_[static_cast<std::size_t>(port_)] = itemData(index).toString().toStdString();
+}
+
+// The text of a listed entry stands for its device; anything else is taken as a path.
+void ComDevicePicker::Type(const QString& text) {
+    const QString path = text.trimmed();
+    if (port_ < 0 || path.isEmpty()) return;
+    const int listed = findText(text);
+    paths_[static_cast<std::size_t>(port_)] =
+        (listed >= 0 ? itemData(listed).toString() : path).toStdString();
 }
 
 }  // namespace wavetrak

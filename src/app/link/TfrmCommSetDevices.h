@@ -13,8 +13,9 @@ namespace wavetrak {
 
 // The port dialog's choice of the device behind each COM name: the serial devices present,
 // stable names first, with the device the COM name stands for now kept at the top when it is
-// not one of them (marked "(not present)" when it does not exist at all). The choices are the
-// dialog's until it stores them.
+// not one of them (marked "(not present)" when it does not exist at all). A path typed in
+// (a pseudo-terminal, a symbolic link, a device not plugged in yet) is a choice like a
+// picked one. The choices are the dialog's until it stores them.
 class ComDevicePicker : public QComboBox {
     Q_OBJECT
   public:
@@ -27,6 +28,7 @@ class ComDevicePicker : public QComboBox {
 
   private:
     void Pick(int index);
+    void Type(const QString& text);
 
     std::array<std::string, ComPortCount> paths_;
     std::filesystem::path root_;

@@ -21,6 +21,13 @@ bool IsMemoEditingKey(const QKeyEvent& event) {
     }
 }
 
+bool IsCopyPictureKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held =
+        event.modifiers() &
+        (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    return event.key() == Qt::Key_C && held == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 bool IsModifierKey(int key) {
     switch (key) {
         case Qt::Key_Control:

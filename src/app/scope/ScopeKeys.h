@@ -8,6 +8,9 @@ namespace wavetrak {
 // go to the memo while it has the keyboard focus rather than to the main window.
 bool IsMemoEditingKey(const QKeyEvent& event);
 
+// Ctrl+Shift+C: "Copy Picture" on the "Scope" page.
+bool IsCopyPictureKey(const QKeyEvent& event);
+
 // Ctrl, Shift, Alt, Meta and the like on their own.
 bool IsModifierKey(int key);
 

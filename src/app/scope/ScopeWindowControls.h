@@ -80,6 +80,10 @@ struct ScopeWindowControls {
     QAction* ArithWaveform = nullptr;        // "Arith Waveform ON/OFF"
     QAction* RecallWaveform = nullptr;       // "Recall Waveform ON/OFF", hidden
     QAction* GoNogoRange = nullptr;          // "Go-Nogo Range ON/OFF", hidden
+    // After the instrument's own items.
+    QAction* CopyPicture = nullptr;    // "Copy Picture", Ctrl+Shift+C on the "Scope" page
+    QAction* SavePictureAs = nullptr;  // "Save Picture As..."
+    QAction* ExportData = nullptr;     // "Export..."
 };
 
 // Creates every control of the window at its place, with its caption, font, hint and

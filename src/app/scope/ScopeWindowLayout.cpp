@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "CaptionColor.h"
 #include "ScopeScreen.h"
 #include "ScopeWindowControls.h"
 
@@ -29,13 +31,6 @@ QFont ArialFont(int pixels, bool bold = false) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
-}
-
-void SetTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
 }
 
 template <typename Widget>
@@ -117,7 +112,7 @@ void BuildParameterInformation(QWidget* page, ScopeWindowControls& c) {
         QLabel* header = Label(box, "", Headers[column], left, 20, columnWidth - 4, 16,
                                Qt::AlignRight | Qt::AlignVCenter);
         header->setObjectName(QString("Header%1").arg(column));
-        SetTextColor(header, Blue);
+        SetEnabledTextColor(header, Blue);
         for (int channel = 0; channel < 2; ++channel) {
             const std::size_t index = static_cast<std::size_t>(channel * 9 + column);
             QLabel* value = Label(box, "", "???", left, channel == 0 ? 42 : 64, columnWidth - 4, 16,
@@ -184,7 +179,7 @@ void BuildButtons(QWidget* page, ScopeWindowControls& c) {
     c.BitBtn1 = Place(new QPushButton("RUN", page), "BitBtn1", 472, 297, 101, 39);
     for (QPushButton* button : {c.ToolbarButton971, c.BitBtn1}) {
         button->setFont(ArialFont(ButtonFontPixels, true));
-        SetTextColor(button, Blue);
+        SetEnabledTextColor(button, Blue);
     }
     c.BitBtn1->setEnabled(false);
 }
@@ -221,6 +216,13 @@ void BuildPopupMenu(QWidget* window, ScopeWindowControls& c) {
     c.GoNogoRange = c.PopupMenu1->addAction("Go-Nogo Range ON/OFF");
     c.RecallWaveform->setVisible(false);
     c.GoNogoRange->setVisible(false);
+    // Pictures and data for other programs, after all of the instrument's own items.
+    c.PopupMenu1->addSeparator();
+    c.CopyPicture = c.PopupMenu1->addAction("Copy Picture");
+    c.CopyPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    c.CopyPicture->setShortcutVisibleInContextMenu(true);
+    c.SavePictureAs = c.PopupMenu1->addAction("Save Picture As...");
+    c.ExportData = c.PopupMenu1->addAction("Export...");
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TfrmOSCChild::~TfrmOSCChild() = default;
 void TfrmOSCChild::Connect() {
     ConnectScopePage();
     ConnectCapture();
+    ConnectPictures();
 }
 
 void TfrmOSCChild::ConnectScopePage() {

@@ -87,6 +87,7 @@ class TfrmOSCChild : public QWidget {
     void Connect();
     void ConnectScopePage();
     void ConnectCapture();
+    void ConnectPictures();
     void WatchKeys();
 
     // Carries out an update of the view model: redraw, readouts, popup, command.
@@ -108,6 +109,11 @@ class TfrmOSCChild : public QWidget {
     void BMPSaveClick();
     void ScopeScreenCapture1Click();
     void ScopeDMMDataSave1Click();
+    // Pictures and data for other programs.
+    void CopyPictureClick();
+    void SavePictureAsClick();
+    void ExportClick();
+    bool ScopePageShown() const;
     // Runs a save dialog window-modally and calls save with the chosen file.
     void RunSaveDialog(const char* name, const QString& title, const QString& filter,
                        const QString& suffix, std::function<void(const QString&)> save);
@@ -121,6 +127,8 @@ class TfrmOSCChild : public QWidget {
     ScopeRaster screen_;
     ScopeWindowControls c_;
     QPoint popupAt_;
+    // The scale last chosen for a saved PNG; "Copy Picture" copies at it.
+    int pictureScale_ = 1;
     // The wheel has no end of scroll: the contrast is sent once the wheel has rested.
     QTimer contrastWheelRest_;
 };

@@ -1,5 +1,6 @@
-// The window previews keys and events of its controls: the main window's Ctrl shortcuts,
-// the contrast slider's end of scroll (or the wheel's rest), a press on the page tabs.
+// The window previews keys and events of its controls: "Copy Picture", the main window's
+// Ctrl shortcuts, the contrast slider's end of scroll (or the wheel's rest), a press on
+// the page tabs.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -28,6 +29,11 @@ void TfrmOSCChild::WatchKeys() {
 bool TfrmOSCChild::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::ShortcutOverride:
+            // "Copy Picture" comes before the main window's Ctrl keys on the "Scope" page.
+            if (ScopePageShown() && IsCopyPictureKey(*static_cast<QKeyEvent*>(event))) {
+                event->accept();
+                return true;
+            }
             // The notes memo keeps its editing keys ahead of any shortcut of the main window.
             if (watched == c_.Memo1 && IsMemoEditingKey(*static_cast<QKeyEvent*>(event))) {
                 event->accept();
@@ -35,6 +41,10 @@ bool TfrmOSCChild::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::KeyPress:
+            if (ScopePageShown() && IsCopyPictureKey(*static_cast<QKeyEvent*>(event))) {
+                CopyPictureClick();
+                return true;
+            }
             if (ForwardShortcut(watched, static_cast<QKeyEvent*>(event))) return true;
             break;
         case QEvent::KeyRelease:

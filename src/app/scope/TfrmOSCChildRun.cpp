@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "CaptionColor.h"
 #include "TfrmOSCChild.h"
 #include "files/DataCommands.h"
 #include "files/DataFile.h"
@@ -27,10 +28,7 @@ const QColor StopColor(255, 0, 0);
 
 void ShowCaption(QPushButton* button, const QString& caption, const QColor& color) {
     button->setText(caption);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, color);
-    palette.setColor(QPalette::WindowText, color);
-    button->setPalette(palette);
+    SetEnabledTextColor(button, color);
 }
 
 std::filesystem::path LocalPath(const QString& path) {

@@ -1,3 +1,4 @@
+#include "link/DataRequests.h"
 #include "link/InstrumentLink.h"
 
 namespace wavetrak {
@@ -82,7 +83,16 @@ void InstrumentLink::TickTimer4() {
     } else {
         PassFrameAndRequest();
     }
-    if (poller_.IdleTimeoutDue()) gate_.StartTimeout();
+    if (poller_.IdleTimeoutDue()) {
+        // A declared time-out would stall polling until a byte comes, and nothing would
+        // ask for one: an instrument switched off and on again would never be heard. So the
+        // settings are asked for again at this pace, quietly, until it answers.
+        if (gate_.ReceiveTimedOut()) {
+            RequestData(DataRequest::AllSettings);
+        } else {
+            gate_.StartTimeout();
+        }
+    }
 }
 
 void InstrumentLink::RunDeferredTick() {

@@ -12,6 +12,12 @@ std::string MissingDevice(const std::string& path) {
            "or USB converter is plugged in, or pick the device in Comm. Port Setting.";
 }
 
+std::string NotADevice(const std::string& path) {
+    return path +
+           " is not a device: a serial port is a character device such as /dev/ttyUSB0 or "
+           "/dev/pts/3. Pick the device, or type its path, in Comm. Port Setting.";
+}
+
 std::string GroupAdvice(const PortAccessFacts& facts) {
     if (facts.group.empty() || facts.group == "root") {
         return "Give your user read and write access to it, or install the udev rule " +
@@ -43,6 +49,7 @@ std::string Detail(const PortAccessFacts& facts) {
         return "No device is set for this COM port: pick one in Comm. Port Setting.";
     }
     if (!facts.exists) return MissingDevice(facts.devicePath);
+    if (facts.notADevice) return NotADevice(facts.devicePath);
     if (!facts.readWrite) return NoPermission(facts);
     return OtherFailure(facts);
 }

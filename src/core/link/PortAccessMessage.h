@@ -13,6 +13,7 @@ struct PortAccessFacts {
     bool groupMember = false;  // the user is listed in that group
     bool groupActive = false;  // ... and this login session already has it
     std::string systemError;   // the system's description of the failure
+    bool notADevice = false;   // the path is there but names a file or folder, no device
 };
 
 // The text of the error box for a serial port that cannot be opened: "COM port setting

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "scope/DisplayColors.h"
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeFrame.h"
-#include "scope/ScopeRaster.h"
+#include "scope/TracePath.h"
 
 namespace wavetrak {
 
@@ -11,13 +10,12 @@ namespace wavetrak {
 // them, and they are not clamped to the plot.
 
 // The maths trace, shifted by how far its marker was moved from the frame's position.
-void DrawMathTrace(const TScopeFrame& frame, const ScopeDisplayState& state, ColorRef color,
-                   ScopeRaster& raster);
+TracePath MathTracePath(const TScopeFrame& frame, const ScopeDisplayState& state);
 
 // The recalled waveform; only its valid points.
-void DrawRecallTrace(const TScopeFrame& frame, ColorRef color, ScopeRaster& raster);
+TracePath RecallTracePath(const TScopeFrame& frame);
 
-// The pass/fail range: the upper limit, then the lower one.
-void DrawLimitRange(const TScopeFrame& frame, ColorRef color, ScopeRaster& raster);
+// The pass/fail range: the upper limit, or the lower one.
+TracePath LimitTracePath(const TScopeFrame& frame, bool upper);
 
 }  // namespace wavetrak

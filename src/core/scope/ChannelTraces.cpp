@@ -19,7 +19,6 @@ struct ChannelView {
     std::int64_t framePosition;
     std::int64_t shownPosition;
     double kV;
-    ColorRef color;
 };
 
 std::int64_t PositionOffset(std::int64_t position) {
@@ -44,32 +43,24 @@ std::array<std::int64_t, TracePoints> TraceRows(const ChannelView& channel, int 
     return rows;
 }
 
-// Two of every four samples are drawn, both at the x of the first.
-void DrawChannel(const ChannelView& channel, int pivot, double kT, bool dots, ScopeRaster& raster) {
-    const std::array<std::int64_t, TracePoints> rows = TraceRows(channel, pivot, kT);
-    raster.MoveTo(11, rows[0]);
-    for (std::size_t i = 0; i < TracePoints; i += 4) {
-        const std::int64_t x = PlotLeft + RoundToPixel(static_cast<double>(i) * 300 * 0.002);
-        PlotTracePoint(raster, dots, x, rows[i], channel.color);
-        PlotTracePoint(raster, dots, x, rows[i + 1], channel.color);
-    }
-}
-
 }  // namespace
 
-void DrawChannelTraces(const TScopeFrame& frame, const ScopeDisplayState& state,
-                       const DisplayColors& colors, ScopeRaster& raster) {
+// Two of every four samples are drawn, both at the x of the first.
+TracePath ChannelTracePath(const TScopeFrame& frame, const ScopeDisplayState& state, int channel) {
     const TraceZoom zoom = ZoomFactors(frame, state);
-    const int pivot = PivotSample(state.TriggerPosition);
-    const bool dots = frame.DisplayType == 0;
-    if (frame.Ch1Off == 0) {
-        DrawChannel({frame.Ch1Data, frame.Ch1Pos, state.Ch1Position, zoom.kV1, colors.Ch1}, pivot,
-                    zoom.kT, dots, raster);
+    const ChannelView view =
+        channel == 1 ? ChannelView{frame.Ch1Data, frame.Ch1Pos, state.Ch1Position, zoom.kV1}
+                     : ChannelView{frame.Ch2Data, frame.Ch2Pos, state.Ch2Position, zoom.kV2};
+    const std::array<std::int64_t, TracePoints> rows =
+        TraceRows(view, PivotSample(state.TriggerPosition), zoom.kT);
+    TracePath path = NewTracePath(frame.DisplayType != 0, {11, rows[0]});
+    path.points.reserve(TracePoints / 2);
+    for (std::size_t i = 0; i < TracePoints; i += 4) {
+        const std::int64_t x = PlotLeft + RoundToPixel(static_cast<double>(i) * 300 * 0.002);
+        AddTracePoint(path, x, rows[i]);
+        AddTracePoint(path, x, rows[i + 1]);
     }
-    if (frame.Ch2Off == 0) {
-        DrawChannel({frame.Ch2Data, frame.Ch2Pos, state.Ch2Position, zoom.kV2, colors.Ch2}, pivot,
-                    zoom.kT, dots, raster);
-    }
+    return path;
 }
 
 void ClampXYPositions(ScopeDisplayState& state) {
@@ -79,19 +70,21 @@ void ClampXYPositions(ScopeDisplayState& state) {
         std::clamp<std::int64_t>(state.Ch2Position, LowestPosition, HighestPosition));
 }
 
-void DrawXYPlot(const TScopeFrame& frame, const ScopeDisplayState& shown,
-                const DisplayColors& colors, ScopeRaster& raster) {
+TracePath XYPlotPath(const TScopeFrame& frame, const ScopeDisplayState& shown) {
     ScopeDisplayState state = shown;
     ClampXYPositions(state);
     const TraceZoom zoom = ZoomFactors(frame, state);
     const double shift1 = static_cast<double>(state.Ch1Position - frame.Ch1Pos);
     const double shift2 = static_cast<double>(state.Ch2Position - frame.Ch2Pos);
+    TracePath path;
+    path.points.reserve(TracePoints);
     for (std::size_t i = 0; i < TracePoints; ++i) {
         const double x = (frame.Ch1Data[i] - 2.0 - shift1 - 125.0) * zoom.kV1 + 125.0;
         const double y = (frame.Ch2Data[i] - 27.0 - shift2 - 100.0) * zoom.kV2 + 100.0;
-        raster.SetPixel(PlotLeft + 1 + RoundToPixel(screen_detail::TimesSixFifths(x)),
-                        PlotBottom - RoundToPixel(screen_detail::TimesSixFifths(y)), colors.Ch1);
+        path.points.push_back({PlotLeft + 1 + RoundToPixel(screen_detail::TimesSixFifths(x)),
+                               PlotBottom - RoundToPixel(screen_detail::TimesSixFifths(y))});
     }
+    return path;
 }
 
 }  // namespace wavetrak

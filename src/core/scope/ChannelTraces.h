@@ -4,18 +4,16 @@
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeFrame.h"
 #include "scope/ScopeRaster.h"
+#include "scope/TracePath.h"
 
 namespace wavetrak {
 
-// Channel 1 then channel 2 against time, each zoomed by its selectors; a channel that is
-// off is skipped.
-void DrawChannelTraces(const TScopeFrame& frame, const ScopeDisplayState& state,
-                       const DisplayColors& colors, ScopeRaster& raster);
+// Channel 1 or 2 (channel is 1 or 2) against time, zoomed by its selectors.
+TracePath ChannelTracePath(const TScopeFrame& frame, const ScopeDisplayState& state, int channel);
 
-// Channel 2 against channel 1, one dot a sample, at the displayed channel positions
+// Channel 2 against channel 1, one pixel a sample, at the displayed channel positions
 // clamped as ClampXYPositions does.
-void DrawXYPlot(const TScopeFrame& frame, const ScopeDisplayState& state,
-                const DisplayColors& colors, ScopeRaster& raster);
+TracePath XYPlotPath(const TScopeFrame& frame, const ScopeDisplayState& state);
 
 // An XY display keeps the displayed channel positions within the range in which the
 // traces keep their shape; the window applies it at every refresh.

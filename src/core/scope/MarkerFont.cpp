@@ -9,8 +9,10 @@ constexpr GlyphRows One{0b00000000, 0b00011000, 0b00111000, 0b01111000, 0b000110
 constexpr GlyphRows Two{0b00000000, 0b00111100, 0b01100110, 0b00000110, 0b00001100, 0b00011000,
                         0b00110000, 0b01100000, 0b01100110, 0b01111110, 0b00000000, 0b00000000};
 
-constexpr GlyphRows Em{0b00000000, 0b01100011, 0b01110111, 0b01111111, 0b01101011, 0b01100011,
-                       0b01100011, 0b01100011, 0b01100011, 0b01100011, 0b00000000, 0b00000000};
+// Six columns wide like the others, so the cell's first and last columns stay background
+// and the letter shows whole between the black strip and the graticule.
+constexpr GlyphRows Em{0b00000000, 0b01000010, 0b01100110, 0b01011010, 0b01011010, 0b01000010,
+                       0b01000010, 0b01000010, 0b01000010, 0b01000010, 0b00000000, 0b00000000};
 
 }  // namespace
 

@@ -4,13 +4,18 @@
 #include <span>
 #include <string>
 
+#include "scope/ScaledPicture.h"
 #include "scope/ScopeRaster.h"
 
 namespace wavetrak {
 
-// The picture as a PNG file: 8-bit RGB, no interlace, the image data in uncompressed
-// deflate blocks, so no compression library is needed.
-std::string EncodePng(const ScopeRaster& raster);
+// The picture as a compressed PNG file. A picture of at most 256 colours (the scope screen
+// has a dozen) is stored with a palette of 1, 2, 4 or 8 bits a pixel, any other as 8-bit
+// RGB; no interlace.
+std::string EncodePng(const RgbImage& image);
+
+// The scope screen at a whole-number scale 1..8 (see ScaledPicture).
+std::string EncodePng(const ScopeRaster& raster, int scale = 1);
 
 // The checksums the format uses: CRC-32 of the chunks, Adler-32 of the zlib stream.
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes);

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -282,7 +283,9 @@ void ScopeScreenTest::popupMenuHoldsItsItemsInOrder() {
     QCOMPARE(items,
              QStringList({"Wavetrak Data Save", "Waveform Capture", "-", "CH1 Waveform ON/OFF",
                           "CH2 Waveform ON/OFF", "Arith Waveform ON/OFF",
-                          "Recall Waveform ON/OFF (hidden)", "Go-Nogo Range ON/OFF (hidden)"}));
+                          "Recall Waveform ON/OFF (hidden)", "Go-Nogo Range ON/OFF (hidden)", "-",
+                          "Copy Picture", "Save Picture As...", "Export..."}));
+    QCOMPARE(c.CopyPicture->shortcut(), QKeySequence("Ctrl+Shift+C"));
 
     SendMouse(c.PaintBox1, QEvent::MouseButtonPress, QPoint(100, 100), Qt::RightButton,
               Qt::RightButton);

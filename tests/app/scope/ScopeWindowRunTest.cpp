@@ -68,6 +68,32 @@ void ScopeWindowRunTest::runStopCaptionsFollowTheClicksOfEachWindow() {
     QVERIFY(Sent().empty());
 }
 
+// The blue and red captions are for a button that can be pressed; a disabled one greys
+// out like any other control.
+void ScopeWindowRunTest::aDisabledRunButtonLooksDisabled() {
+    TfrmOSCChild* window = Open(0);
+    QPushButton* run = window->Controls().BitBtn1;
+    const auto blueCaptionPixels = [run] {
+        const QImage picture = run->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                count += pixel.blue() > 160 && pixel.red() < 110 && pixel.green() < 110;
+            }
+        }
+        return count;
+    };
+    QVERIFY(!run->isEnabled());
+    QCOMPARE(blueCaptionPixels(), 0);
+    window->SetupFinished();
+    QVERIFY(run->isEnabled());
+    QVERIFY(blueCaptionPixels() > 20);
+    window->ResetRunButton();
+    QCOMPARE(run->text(), QString("RUN"));
+    QCOMPARE(blueCaptionPixels(), 0);
+}
+
 void ScopeWindowRunTest::imageViewPageStopsTheRun() {
     TfrmOSCChild* window = Open(0);
     const ScopeWindowControls& c = window->Controls();

@@ -12,6 +12,7 @@ class ScopeWindowRunTest : public ScopeWindowFixture {
   private slots:
     void setupParaShowsLoadingUntilTheSequenceEnds();
     void runStopCaptionsFollowTheClicksOfEachWindow();
+    void aDisabledRunButtonLooksDisabled();
     void imageViewPageStopsTheRun();
     void serialCaptureShowsThePictureWhenItArrives();
     void saveAsWritesTheWholePicture();

@@ -125,15 +125,6 @@ TEST(CommandMessages, CommandChosenAfterTheDeferredOneLeftIsSentLaterNotLost) {
     EXPECT_EQ(h.output.serial[1], Message("0024000400010029"));
 }
 
-// The messages sent other than the data requests, in order.
-std::vector<std::string> Commands(const LinkHarness& h) {
-    std::vector<std::string> commands;
-    for (const std::string& sent : h.output.serial) {
-        if (sent.substr(1, 4) != "0200") commands.push_back(sent);
-    }
-    return commands;
-}
-
 // Polling; CH1 OFF held back; STOP; CH1 ON; RUN: OFF must not follow ON.
 TEST(CommandMessages, StoppingPollingSendsTheHeldBackCommandAtOnce) {
     for (const int ticksBeforeStop : {2, 8}) {

@@ -5,8 +5,8 @@
 namespace wavetrak::testing {
 namespace {
 
-constexpr long Tick = InstrumentLink::PollIntervalMs;
-constexpr char Device[] = "/dev/ttyUSB0";
+constexpr long PollTick = InstrumentLink::PollIntervalMs;
+constexpr char LostDevice[] = "/dev/ttyUSB0";
 
 // A running link whose instrument answers every request at once.
 struct Running : LinkHarness {
@@ -18,7 +18,7 @@ struct Running : LinkHarness {
     }
     void Answer(int ticks) {
         for (int i = 0; i < ticks; ++i) {
-            Advance(Tick);
+            Advance(PollTick);
             if (!link.ReplyReceived()) Feed(Message("OK"));
         }
     }
@@ -30,8 +30,8 @@ TEST(ConnectionState, ALostPortEndsTheRunOnceAndRefusesCommandsUntilItIsBack) {
     ASSERT_NE(h.status.frameRate, "FrameRate = ");
     h.link.SendValueCommand(1, 4);  // held back by the run
 
-    h.link.SerialPortLost(Device);
-    h.link.SerialPortLost(Device);  // the port reports its failure more than once
+    h.link.SerialPortLost(LostDevice);
+    h.link.SerialPortLost(LostDevice);  // the port reports its failure more than once
     EXPECT_EQ(h.messages.errors,
               std::vector<std::string>{"The connection to /dev/ttyUSB0 was lost."});
     EXPECT_FALSE(h.link.IsPolling());
@@ -67,7 +67,7 @@ TEST(ConnectionState, ALostPortEndsASetupSequenceWithoutPassingItsFrameOn) {
     ASSERT_TRUE(h.link.StartSetupPara(2));
     h.Feed(ValueReply(171, {0}));
     const std::size_t written = h.output.serial.size();
-    h.link.SerialPortLost(Device);
+    h.link.SerialPortLost(LostDevice);
     EXPECT_TRUE(h.link.SetupIdle());
     EXPECT_EQ(h.controls.setupFinished, 1);
     EXPECT_TRUE(h.frames.loaded.empty());
@@ -77,7 +77,7 @@ TEST(ConnectionState, ALostPortEndsASetupSequenceWithoutPassingItsFrameOn) {
 
 TEST(ConnectionState, ARunWithoutRepliesClearsTheFrameRateUntilFramesComeAgain) {
     Running h;
-    for (int i = 0; i < 200 && h.messages.errors.empty(); ++i) h.Advance(Tick);
+    for (int i = 0; i < 200 && h.messages.errors.empty(); ++i) h.Advance(PollTick);
     ASSERT_EQ(h.messages.errors, std::vector<std::string>{"Receive time out."});
     EXPECT_EQ(h.status.frameRate, "FrameRate = ");
     EXPECT_EQ(h.status.linkState, "no reply");
@@ -98,22 +98,13 @@ TEST(ConnectionState, TheStateFieldFollowsTheChosenLink) {
     EXPECT_EQ(h.status.linkState, "disconnected");
 }
 
-// The messages sent other than the data requests, in order.
-std::vector<std::string> Commands(const LinkHarness& h) {
-    std::vector<std::string> commands;
-    for (const std::string& sent : h.output.serial) {
-        if (sent.substr(1, 4) != "0200") commands.push_back(sent);
-    }
-    return commands;
-}
-
 // After STOP the commands held back leave one at a time, the first only once the poll's
 // request is answered, each later one once the one before is; the user's later choice of
 // a setting that still waits moves it to the end.
 TEST(ConnectionState, HeldCommandsLeaveOneAtATimeAfterStop) {
     Running h;
     // Stop on the tick that asked for data, so a request is in flight.
-    for (int i = 0; i < 8 && h.link.ReplyReceived(); ++i) h.Advance(Tick);
+    for (int i = 0; i < 8 && h.link.ReplyReceived(); ++i) h.Advance(PollTick);
     ASSERT_FALSE(h.link.ReplyReceived());
     h.link.SendValueCommand(1, 4);  // CH1 OFF
     h.link.SendValueCommand(3, 6);  // CH1 volts per division
@@ -137,7 +128,7 @@ TEST(ConnectionState, HeldCommandsLeaveOneAtATimeAfterStop) {
 TEST(ConnectionState, SetupWaitsForTheRunToStopAndForTheReplyInFlight) {
     Running h;
     EXPECT_FALSE(h.link.StartSetupPara(1));
-    for (int i = 0; i < 8 && h.link.ReplyReceived(); ++i) h.Advance(Tick);
+    for (int i = 0; i < 8 && h.link.ReplyReceived(); ++i) h.Advance(PollTick);
     ASSERT_FALSE(h.link.ReplyReceived());
     h.link.StopPolling();
     const std::size_t written = h.output.serial.size();

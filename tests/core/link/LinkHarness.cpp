@@ -28,6 +28,14 @@ std::string SampleReply(int code, const std::vector<int>& samples, int count) {
     return text + "\x03";
 }
 
+std::vector<std::string> Commands(const LinkHarness& h) {
+    std::vector<std::string> commands;
+    for (const std::string& sent : h.output.serial) {
+        if (sent.substr(1, 4) != "0200") commands.push_back(sent);
+    }
+    return commands;
+}
+
 std::string Message(std::string_view fields) {
     std::string text = "\x02";
     text.append(fields).append("\x03");

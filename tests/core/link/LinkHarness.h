@@ -178,6 +178,9 @@ struct LinkHarness {
     std::string LastSent() const { return output.serial.empty() ? "" : output.serial.back(); }
 };
 
+// The messages sent on the serial link other than the data requests, in order.
+std::vector<std::string> Commands(const LinkHarness& h);
+
 // Four-digit fields as the instrument writes them.
 std::string Field4(int value);
 // STX, code, count, the four-digit fields, ETX (no checksum: it is never read).

@@ -119,6 +119,27 @@ TEST_F(Polling, SilentInstrumentCostsFiveIntervalsThenStallsWithOneMessage) {
     EXPECT_EQ(h.messages.errors.size(), 1u);
 }
 
+// An instrument switched off and on again: while it is silent the settings are asked for
+// once every 1.5 s, with no further message; its first answer ends the stall.
+TEST_F(Polling, AStalledRunAsksAgainQuietlyAndGoesOnWhenTheInstrumentAnswers) {
+    StartPolling(10);
+    Run(8, 1);
+    while (h.messages.errors.empty() && h.now < 20000) h.Advance(1);
+    ASSERT_TRUE(h.link.ReceiveTimedOut());
+    const std::size_t sent = h.output.serial.size();
+    h.Advance(15000);
+    EXPECT_GE(h.output.serial.size(), sent + 9);
+    EXPECT_LE(h.output.serial.size(), sent + 11);
+    EXPECT_EQ(h.LastSent(), EncodeRequest(9));
+    EXPECT_EQ(h.messages.errors.size(), 1u);
+
+    h.Feed(Message("OK"));
+    const std::size_t frames = h.frames.loaded.size();
+    Run(40, 1);
+    EXPECT_GE(h.frames.loaded.size(), frames + 10);
+    EXPECT_FALSE(h.link.ReceiveTimedOut());
+}
+
 TEST_F(Polling, LongStallSaturatesTheExpiryCount) {
     StartPolling(10);
     Run(8, 1);

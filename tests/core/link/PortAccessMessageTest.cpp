@@ -40,6 +40,14 @@ TEST(PortAccessMessage, NamesTheDeviceTheCauseAndTheRemedy) {
          Facts(true, false, "root", false, false),
          {"Permission denied", "/dev/ttyUSB0", "70-wavetrak-kx2600.rules"},
          {"adduser", "\"root\""}},
+        {"a file or folder, not a device",
+         [] {
+             PortAccessFacts facts = Facts(true, true, "", false, false);
+             facts.notADevice = true;
+             return facts;
+         }(),
+         {"/dev/ttyUSB0 is not a device", "type its path"},
+         {"Permission", "missing", "Another program"}},
         {"opened by someone else",
          Facts(true, true, "dialout", true, true),
          {"/dev/ttyUSB0: Device busy", "Another program"},

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "PngReader.h"
 #include "scope/BmpImage.h"
 #include "scope/PngImage.h"
+#include "scope/ScaledPicture.h"
 
 namespace wavetrak {
 namespace {
@@ -106,50 +108,63 @@ TEST(ScopeRasterFiles, BmpIsBottomUpBgr) {
     EXPECT_EQ(static_cast<unsigned char>(bmp[54 + 2]), 0);
 }
 
-std::uint32_t Big32(const std::string& s, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(s[at + i]);
-    return v;
-}
-
-TEST(ScopeRasterFiles, PngChunksCarryValidChecksumsAndThePixels) {
+TEST(ScopeRasterFiles, ChecksumsOfTheFormat) {
     const std::string check = "123456789";
     const std::span<const std::uint8_t> checkBytes(
         reinterpret_cast<const std::uint8_t*>(check.data()), check.size());
     EXPECT_EQ(Crc32(checkBytes), 0xCBF43926u);
     EXPECT_EQ(Adler32(checkBytes), 0x091E01DEu);
+}
 
-    ScopeRaster raster;
-    raster.SetPixel(323, 253, 0xABCDEF);
-    const std::string png = EncodePng(raster);
-    ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    // Walk the chunks, checking each CRC, and undo the stored deflate blocks of IDAT.
-    std::vector<std::uint8_t> zlib;
-    std::vector<std::string> types;
-    for (std::size_t at = 8; at < png.size();) {
-        const std::uint32_t length = Big32(png, at);
-        const std::string type = png.substr(at + 4, 4);
-        const auto* body = reinterpret_cast<const std::uint8_t*>(png.data() + at + 4);
-        EXPECT_EQ(Crc32({body, length + 4}), Big32(png, at + 8 + length)) << type;
-        if (type == "IDAT") zlib.insert(zlib.end(), body + 4, body + 4 + length);
-        types.push_back(type);
-        at += 12 + length;
+// Read back, every pixel of the PNG is the screen pixel it enlarges, whatever the number
+// of colours decides about its storage.
+TEST(ScopeRasterFiles, PngHoldsEveryPixelAtEveryScale) {
+    struct Case {
+        int colors;
+        int scale;
+        int bits;
+        int colorType;
+    };
+    const Case cases[] = {
+        {2, 1, 1, 3},  {4, 2, 2, 3},   {12, 1, 4, 3},  {16, 8, 4, 3},
+        {17, 3, 8, 3}, {256, 1, 8, 3}, {300, 2, 8, 2},
+    };
+    for (const Case& c : cases) {
+        // Black and colours - 1 others, the last one in the bottom right corner.
+        ScopeRaster raster;
+        for (int k = 1; k < c.colors; ++k) {
+            const bool last = k == c.colors - 1;
+            raster.SetPixel(last ? 323 : k * 7 % ScopeRaster::Width,
+                            last ? 253 : k * 13 % ScopeRaster::Height,
+                            static_cast<ColorRef>(k * 0x010203));
+        }
+        const test::ReadPng png = test::ReadPngFile(EncodePng(raster, c.scale));
+        ASSERT_EQ(png.error, "") << c.colors;
+        EXPECT_EQ(png.chunks,
+                  (c.colorType == 3 ? std::vector<std::string>{"IHDR", "PLTE", "IDAT", "IEND"}
+                                    : std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+        EXPECT_EQ(png.bits, c.bits) << c.colors;
+        EXPECT_EQ(png.colorType, c.colorType) << c.colors;
+        ASSERT_EQ(png.width, 324u * c.scale);
+        ASSERT_EQ(png.height, 254u * c.scale);
+        std::size_t wrong = 0;
+        for (std::uint32_t y = 0; y < png.height; ++y) {
+            for (std::uint32_t x = 0; x < png.width; ++x) {
+                wrong += png.pixels[y * png.width + x] != raster.Pixel(x / c.scale, y / c.scale);
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << c.colors << " colours at scale " << c.scale;
     }
-    EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-    std::vector<std::uint8_t> rows;
-    std::size_t at = 2;
-    for (bool last = false; !last;) {
-        last = zlib[at] & 1;
-        const std::size_t length = zlib[at + 1] | zlib[at + 2] << 8;
-        EXPECT_EQ(length ^ (zlib[at + 3] | zlib[at + 4] << 8), 0xFFFFu);
-        rows.insert(rows.end(), zlib.begin() + at + 5, zlib.begin() + at + 5 + length);
-        at += 5 + length;
-    }
-    ASSERT_EQ(rows.size(), 254u * (1 + 324u * 3u));
-    EXPECT_EQ(Adler32(rows), (std::uint32_t{zlib[at]} << 24 | zlib[at + 1] << 16 |
-                              zlib[at + 2] << 8 | zlib[at + 3]));
-    EXPECT_EQ(rows.back(), 0xAB);            // blue of the last pixel
-    EXPECT_EQ(rows[rows.size() - 3], 0xEF);  // its red
+}
+
+// Outside 1..8 the nearest scale is used; the command line refuses such scales before.
+TEST(ScopeRasterFiles, ScaleIsKeptToOneToEight) {
+    const ScopeRaster raster;
+    EXPECT_EQ(ScaledPicture(raster, 0).Width(), 324u);
+    EXPECT_EQ(ScaledPicture(raster, -5).Height(), 254u);
+    EXPECT_EQ(ScaledPicture(raster, 9).Width(), 324u * 8);
+    EXPECT_FALSE(IsPictureScale(0));
+    EXPECT_TRUE(IsPictureScale(8));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <random>
 #include <set>
@@ -363,6 +364,20 @@ TEST(RenderScope, MarkersAndTheStripsTheyClear) {
     EXPECT_EQ(scene.raster.Pixel(4, PositionToY(275) - 5), scene.colors.Ch2);
     EXPECT_EQ(scene.raster.Pixel(4, PositionToY(225) - 5), scene.colors.Merge);
     EXPECT_EQ(scene.raster.Pixel(3, top1), BlackColor);
+}
+
+// Every marker letter keeps a column of background on both sides of its cell: beside the
+// black strip and the graticule's border an inked edge column would look cut off.
+TEST(RenderScope, MarkerGlyphsLeaveTheCellEdgesBlank) {
+    for (char character : {'1', '2', 'M'}) {
+        const GlyphRows glyph = *MarkerGlyph(character);
+        int inked = 0;
+        for (std::uint8_t row : glyph) {
+            EXPECT_EQ(row & 0b10000001, 0) << character;
+            inked += std::popcount(row);
+        }
+        EXPECT_GT(inked, 12) << character;
+    }
 }
 
 TEST(RenderScope, OnlyAChannelTriggerClearsTheRightStrip) {

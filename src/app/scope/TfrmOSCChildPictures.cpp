@@ -1,0 +1,139 @@
+// The popup menu's items for other programs: the screen on the clipboard, saved as PNG or
+// SVG, and the frame exported as CSV or as a sigrok session.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QMimeData>
+#include <QTabWidget>
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+
+#include "SigrokSessionFile.h"
+#include "TfrmOSCChild.h"
+#include "files/FileIo.h"
+#include "scope/FrameCsv.h"
+#include "scope/PngImage.h"
+#include "scope/ScaledPicture.h"
+#include "scope/ScopeSvg.h"
+#include "scope/SessionData.h"
+
+namespace wavetrak {
+namespace {
+
+// The picture choices of "Save Picture As...": PNG at three scales, or SVG (scale 0).
+struct PictureChoice {
+    const char* filter;
+    int scale;
+};
+constexpr std::array<PictureChoice, 4> PictureChoices{{
+    {"PNG, 1 x 1 (*.png)", 1},
+    {"PNG, 2 x 2 (*.png)", 2},
+    {"PNG, 4 x 4 (*.png)", 4},
+    {"SVG (*.svg)", 0},
+}};
+
+constexpr std::array<const char*, 2> ExportFilters{"CSV (*.csv)", "sigrok session (*.sr)"};
+
+std::filesystem::path LocalFile(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QImage ToQImage(const RgbImage& image) {
+    const QImage view(image.Rgb().data(), static_cast<int>(image.Width()),
+                      static_cast<int>(image.Height()), static_cast<qsizetype>(image.Width() * 3),
+                      QImage::Format_RGB888);
+    return view.copy();
+}
+
+// A save dialog offering several formats; save gets the file and the index of the filter
+// chosen. The suffix follows the filter.
+QFileDialog* OpenChoiceDialog(QWidget* parent, const char* name, const QString& title,
+                              const QStringList& filters, const QStringList& suffixes,
+                              std::function<void(const QString&, int)> save) {
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setObjectName(name);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilters(filters);
+    dialog->setDefaultSuffix(suffixes.front());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                     [dialog, filters, suffixes](const QString& filter) {
+                         const qsizetype index = filters.indexOf(filter);
+                         if (index >= 0) dialog->setDefaultSuffix(suffixes[index]);
+                     });
+    QObject::connect(
+        dialog, &QFileDialog::fileSelected, parent, [dialog, filters, save](const QString& path) {
+            save(path, static_cast<int>(filters.indexOf(dialog->selectedNameFilter())));
+        });
+    dialog->open();
+    return dialog;
+}
+
+}  // namespace
+
+void TfrmOSCChild::ConnectPictures() {
+    connect(c_.CopyPicture, &QAction::triggered, this, &TfrmOSCChild::CopyPictureClick);
+    connect(c_.SavePictureAs, &QAction::triggered, this, &TfrmOSCChild::SavePictureAsClick);
+    connect(c_.ExportData, &QAction::triggered, this, &TfrmOSCChild::ExportClick);
+}
+
+bool TfrmOSCChild::ScopePageShown() const {
+    return c_.PageControl1->currentWidget() == c_.TabSheet1;
+}
+
+// An image for programs that paste pictures, an SVG for those that take vectors.
+void TfrmOSCChild::CopyPictureClick() {
+    auto* data = new QMimeData;
+    data->setImageData(ToQImage(ScaledPicture(bitmap_, pictureScale_)));
+    const std::string svg =
+        RenderScopeSvg(model_.Frame(), model_.Display(), host_.Colors(), pictureScale_);
+    data->setData("image/svg+xml", QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TfrmOSCChild::SavePictureAsClick() {
+    QStringList filters;
+    QStringList suffixes;
+    for (const PictureChoice& choice : PictureChoices) {
+        filters << choice.filter;
+        suffixes << (choice.scale == 0 ? "svg" : "png");
+    }
+    OpenChoiceDialog(
+        this, "SavePictureDialog", "Save Picture As", filters, suffixes,
+        [this](const QString& path, int index) {
+            const PictureChoice choice =
+                PictureChoices[static_cast<std::size_t>(std::max(index, 0))];
+            // A name ending in .svg is an SVG whatever the filter said.
+            const bool svg = path.endsWith(".svg", Qt::CaseInsensitive) ||
+                             (choice.scale == 0 && !path.endsWith(".png", Qt::CaseInsensitive));
+            const int scale = choice.scale == 0 ? pictureScale_ : choice.scale;
+            const std::string bytes =
+                svg ? RenderScopeSvg(model_.Frame(), model_.Display(), host_.Colors(), scale)
+                    : EncodePng(bitmap_, scale);
+            const FileStatus written = WriteWholeFile(LocalFile(path), bytes);
+            if (!written.ok()) return ShowFileError(FileErrorMessage(written));
+            if (!svg) pictureScale_ = scale;
+        });
+}
+
+void TfrmOSCChild::ExportClick() {
+    const QStringList filters{ExportFilters[0], ExportFilters[1]};
+    OpenChoiceDialog(this, "ExportDialog", "Export", filters, {"csv", "sr"},
+                     [this](const QString& path, int index) {
+                         const bool session =
+                             path.endsWith(".sr", Qt::CaseInsensitive) ||
+                             (index == 1 && !path.endsWith(".csv", Qt::CaseInsensitive));
+                         const SessionFileBytes exported =
+                             session ? EncodeSigrokSession(SessionDataOf(model_.Frame()))
+                                     : SessionFileBytes{FrameCsv(model_.Frame()), {}};
+                         if (!exported.error.empty()) return ShowFileError(exported.error);
+                         const FileStatus written = WriteWholeFile(LocalFile(path), exported.bytes);
+                         if (!written.ok()) ShowFileError(FileErrorMessage(written));
+                     });
+}
+
+}  // namespace wavetrak

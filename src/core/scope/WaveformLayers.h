@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "scope/DisplayColors.h"
+#include "scope/ScopeDisplayState.h"
+#include "scope/ScopeFrame.h"
+#include "scope/TracePath.h"
+
+namespace wavetrak {
+
+enum class TraceName { Ch1, Ch2, XY, Math, Recall, LimitUpper, LimitLower };
+
+// A short name for the trace: "ch1", "ch2", "xy", "math", "recall", "limit-upper",
+// "limit-lower".
+std::string_view TraceId(TraceName name);
+
+struct TraceLayer {
+    TraceName name;
+    ColorRef color;
+    TracePath path;
+};
+
+// The traces the frame shows, in the order they are drawn (later ones over earlier ones):
+// the channels or their XY plot, then the maths, recall and pass/fail traces.
+std::vector<TraceLayer> WaveformLayers(const TScopeFrame& frame, const ScopeDisplayState& state,
+                                       const DisplayColors& colors);
+
+}  // namespace wavetrak
