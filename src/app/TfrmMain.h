@@ -88,6 +88,7 @@ class TfrmMain : public QMainWindow,
     InstrumentLink& Link() { return transports_->Link(); }
     ScopeInstrument& Instrument() override { return *scopeInstrument_; }
     const DisplayColors& Colors() const override { return settings_.Colors; }
+    int HistoryFrames() const override { return settings_.HistoryFrames; }
     void ScopeWindowActivated(int slot) override;
     void EnableScopeControls() override;
     void SetControlsEnabled(bool on) override;

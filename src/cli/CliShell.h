@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ class CliShell : public UserMessages,
     std::optional<TScopeFrame> frame;
     long framesLoaded = 0;
     std::string frameRate;
+    // Also told of every frame the link passes on, when set.
+    std::function<void(const TScopeFrame&)> frameWatcher;
 
     void ShowError(std::string_view text) override;
     void ShowInformation(std::string_view text) override;
@@ -51,6 +54,7 @@ class CliShell : public UserMessages,
     void LoadFrame(const TScopeFrame& loaded) override {
         frame = loaded;
         ++framesLoaded;
+        if (frameWatcher) frameWatcher(loaded);
     }
 
     bool ShowReceivedPicture() override;

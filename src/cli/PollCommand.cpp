@@ -2,16 +2,19 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "CliCommands.h"
 #include "CliLinkSession.h"
+#include "PollTrendLog.h"
 
 namespace wavetrak::cli {
 namespace {
 
 constexpr char PollUsage[] =
     "usage: wavetrak-cli poll --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
-    "                         [--frames N] [--seconds S]\n";
+    "                         [--frames N] [--seconds S] [--log FILE.csv]\n";
 constexpr int SuperviseMs = 20;
 // Longer limits are as good as none, and their milliseconds would not fit the timer.
 constexpr long MaxSeconds = 7 * 24 * 3600;
@@ -20,6 +23,7 @@ struct PollArguments {
     LinkArguments link;
     long frames = 20;
     long seconds = 30;
+    std::optional<std::string> log;
 };
 
 bool Parse(Arguments args, PollArguments& parsed) {
@@ -30,6 +34,10 @@ bool Parse(Arguments args, PollArguments& parsed) {
                 std::cerr << "wavetrak-cli poll: " << error << '\n';
                 return false;
             }
+            continue;
+        }
+        if (args[i] == "--log" && i + 1 < args.size() && !args[i + 1].empty()) {
+            parsed.log = std::string(args[++i]);
             continue;
         }
         if ((args[i] == "--frames" || args[i] == "--seconds") && i + 1 < args.size()) {
@@ -98,6 +106,11 @@ int RunPoll(Arguments args) {
     CliShell shell(std::cerr);
     CliLinkSession session(parsed.link, shell);
     if (!session.Open()) return 1;
+    PollTrendLog trend(session.Link(), std::cerr);
+    if (parsed.log) {
+        trend.Start(std::filesystem::path(*parsed.log));
+        shell.frameWatcher = [&trend](const TScopeFrame& frame) { trend.LoadFrame(frame); };
+    }
     PollSupervisor supervisor(session);
     QTimer supervise;
     QObject::connect(&supervise, &QTimer::timeout, [&] { supervisor.Step(); });
@@ -106,12 +119,14 @@ int RunPoll(Arguments args) {
         session.RunUntil([&] { return shell.framesLoaded >= parsed.frames; },
                          static_cast<int>(std::min(parsed.seconds, MaxSeconds) * 1000));
     session.Link().StopPolling();
+    trend.Stop();
     std::cout << "frames " << shell.framesLoaded << '\n';
+    if (parsed.log) std::cout << "traced frames " << trend.TracedFrames() << '\n';
     if (!shell.frameRate.empty()) std::cout << shell.frameRate << '\n';
     if (parsed.link.usb) {
         std::cout << "usb lost " << session.UsbLosses() << " back " << session.UsbReturns() << '\n';
     }
-    return enough ? 0 : 1;
+    return enough && !trend.Failed() ? 0 : 1;
 }
 
 }  // namespace wavetrak::cli

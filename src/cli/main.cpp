@@ -26,7 +26,8 @@ constexpr Command Commands[] = {
     {"send", wavetrak::cli::RunSend,
      "send --port PATH [--usb] [--baud N] [--parity P] CODE [VALUE ...]"},
     {"poll", wavetrak::cli::RunPoll,
-     "poll --port PATH [--usb] [--baud N] [--parity P] [--frames N] [--seconds S]"},
+     "poll --port PATH [--usb] [--baud N] [--parity P] [--frames N] [--seconds S] "
+     "[--log FILE.csv]"},
 };
 
 void PrintUsage(std::ostream& out) {

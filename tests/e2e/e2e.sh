@@ -114,6 +114,23 @@ usb_unplug)
     expect_line "$WORK/poll.log" '^usb lost 1 back 1$'
     [ "$(grep -c 'USB device is disable' "$WORK/poll.log")" = 1 ] || fail "loss shown more than once"
     ;;
+poll_trend_log)
+    # One line per frame with new traces, the same columns as a window's log; a log that
+    # cannot be written is reported and the polling goes on.
+    start_sim
+    cli poll --port "$PORT" --frames 60 --log "$WORK/trend.csv" >"$WORK/poll.log" 2>&1 || fail "poll"
+    traced=$(awk '/^traced frames / { print $3 }' "$WORK/poll.log")
+    [ -n "$traced" ] && [ "$traced" -gt 5 ] || fail "traced frames: '$traced'"
+    [ "$(wc -l <"$WORK/trend.csv")" = $((traced + 1)) ] || fail "lines against $traced frames"
+    head -1 "$WORK/trend.csv" | grep -q '^Time,CH1 P.P (V),' || fail "header"
+    # CH1 is a 1 kHz sine of 3 V peak to peak.
+    awk -F, 'NR > 1 && ($2 != "3.0" || $5 != "1000.00") { bad = 1 } END { exit bad }' \
+        "$WORK/trend.csv" || fail "values"
+    cli poll --port "$PORT" --frames 20 --log "$WORK/missing/trend.csv" >"$WORK/bad.log" 2>&1 &&
+        fail "an unwritable log was not reported"
+    expect_line "$WORK/bad.log" '^The trend log cannot be written\.$'
+    expect_line "$WORK/bad.log" '^frames 20$'
+    ;;
 poll_with_drops)
     # A lost reply costs one time-out interval while polling; polling goes on.
     start_sim --drop 0.05 --seed 3

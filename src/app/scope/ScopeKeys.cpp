@@ -58,4 +58,59 @@ bool IsScrollKey(int key) {
     }
 }
 
+namespace {
+
+bool PlainKey(const QKeyEvent& event) {
+    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
+}  // namespace
+
+std::optional<FrontPanelKey> FrontPanelKeyOf(const QKeyEvent& event) {
+    if (!PlainKey(event)) return std::nullopt;
+    using K = FrontPanelKey;
+    switch (event.key()) {
+        case Qt::Key_Up:
+            return K::PositionUp;
+        case Qt::Key_Down:
+            return K::PositionDown;
+        case Qt::Key_Left:
+            return K::TriggerLeft;
+        case Qt::Key_Right:
+            return K::TriggerRight;
+        case Qt::Key_PageUp:
+            return K::TimeBaseUp;
+        case Qt::Key_PageDown:
+            return K::TimeBaseDown;
+        case Qt::Key_Plus:
+            return K::VoltsUp;
+        case Qt::Key_Minus:
+            return K::VoltsDown;
+        case Qt::Key_1:
+            return K::SelectCh1;
+        case Qt::Key_2:
+            return K::SelectCh2;
+        case Qt::Key_Space:
+            return K::RunStop;
+        case Qt::Key_A:
+            return K::AutoSet;
+        case Qt::Key_T:
+            return K::Trigger50;
+        default:
+            return std::nullopt;
+    }
+}
+
+int HistoryStepOf(const QKeyEvent& event) {
+    if (!PlainKey(event)) return 0;
+    switch (event.key()) {
+        case Qt::Key_Comma:
+            return -1;
+        case Qt::Key_Period:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace wavetrak

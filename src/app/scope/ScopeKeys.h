@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "control/FrontPanelKeys.h"
+
 class QKeyEvent;
 
 namespace wavetrak {
@@ -16,5 +20,14 @@ bool IsModifierKey(int key);
 
 // Keys that move the contrast slider; their release ends a scroll.
 bool IsScrollKey(int key);
+
+// The front-panel key a key press on the scope picture stands for: Up, Down, Left,
+// Right, PageUp, PageDown, +, -, 1, 2, Space, A and T, with no modifier but Shift (so
+// "+" may be typed with it) or the keypad; none for any other key.
+std::optional<FrontPanelKey> FrontPanelKeyOf(const QKeyEvent& event);
+
+// "," one frame back (-1), "." one on (+1), as frame stepping goes in video players;
+// 0 for any other key.
+int HistoryStepOf(const QKeyEvent& event);
 
 }  // namespace wavetrak

@@ -14,12 +14,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QSlider;
 class QTabWidget;
 class QWidget;
 
 namespace wavetrak {
 
 class ScopeScreen;
+class TrendPlot;
 
 // The controls of a scope window, under their form names. The window owns them through
 // Qt's parent chain; this only points at them.
@@ -84,10 +86,28 @@ struct ScopeWindowControls {
     QAction* CopyPicture = nullptr;    // "Copy Picture", Ctrl+Shift+C on the "Scope" page
     QAction* SavePictureAs = nullptr;  // "Save Picture As..."
     QAction* ExportData = nullptr;     // "Export..."
+
+    // The frame history: a strip at the foot of the "Scope" page, below the parameter
+    // table, where the page has room.
+    QSlider* HistorySlider = nullptr;
+    QLabel* HistoryLabel = nullptr;
+    // The trend log: its own page "Trend" with the plot of one chosen measurement.
+    QWidget* TabSheet4 = nullptr;
+    QComboBox* TrendChoice = nullptr;
+    TrendPlot* TrendPlot1 = nullptr;
+    QLabel* TrendFile = nullptr;
+    // The last items of the popup menu.
+    QAction* ExportHistory1 = nullptr;  // "Export History..."
+    QAction* StartTrendLog1 = nullptr;  // "Start Trend Log..."
+    QAction* StopTrendLog1 = nullptr;   // "Stop Trend Log"
 };
 
 // Creates every control of the window at its place, with its caption, font, hint and
 // initial state, and no connections.
 ScopeWindowControls BuildScopeWindowControls(QWidget* window);
+
+// The history strip, the "Trend" page and their popup items, added last; the picture
+// takes the keyboard focus for the front-panel keys.
+void BuildHistoryControls(ScopeWindowControls& c);
 
 }  // namespace wavetrak

@@ -26,6 +26,10 @@ class ScopeWindowHost {
     // The display colours of the global settings; read at every redraw.
     virtual const DisplayColors& Colors() const = 0;
 
+    // Frames a window keeps in its history (the settings file's History Frames); read
+    // when a window is created.
+    virtual int HistoryFrames() const = 0;
+
     // The window was activated (the host calls TfrmOSCChild::FormActivate when its
     // sub-window becomes the active one; the window also calls it on a click): the
     // host sets both ActiveSlot and TargetSlot to slot.

@@ -253,6 +253,7 @@ ScopeWindowControls BuildScopeWindowControls(QWidget* window) {
     BuildImageView(c.TabSheet2, c);
     BuildNotes(c.TabSheet3, c);
     BuildPopupMenu(window, c);
+    BuildHistoryControls(c);
     return c;
 }
 

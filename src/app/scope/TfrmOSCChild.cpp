@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -13,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <utility>
 
 #include "ScopeScreen.h"
 
@@ -46,7 +49,11 @@ constexpr ScopeChange EverythingChanged = static_cast<ScopeChange>(~0u);
 }  // namespace
 
 TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
-    : QWidget(parent), host_(host), slot_(slot), model_(Today()) {
+    : QWidget(parent),
+      host_(host),
+      slot_(slot),
+      model_(Today()),
+      history_(static_cast<std::size_t>(std::max(host.HistoryFrames(), 0))) {
     setObjectName("frmOSCChild");
     setFixedSize(ClientWidth, ClientHeight);
     c_ = BuildScopeWindowControls(this);
@@ -64,6 +71,8 @@ void TfrmOSCChild::Connect() {
     ConnectScopePage();
     ConnectCapture();
     ConnectPictures();
+    ConnectHistory();
+    ConnectTrend();
 }
 
 void TfrmOSCChild::ConnectScopePage() {
@@ -165,8 +174,20 @@ void TfrmOSCChild::ShowCursorReadouts() {
     c_.C_DY2->setText(Text(r.C_DY2));
 }
 
+// While running, a frame after a reply with channel samples brings new traces: it is
+// kept in the history and logged. Any frame loaded ends the browsing of the history.
 void TfrmOSCChild::LoadFrame(const TScopeFrame& frame) {
+    const ScopeInstrument& instrument = host_.Instrument();
+    const std::uint32_t traces = instrument.TraceReplies();
+    const bool newTraces = instrument.Running() && traces != lastTraceReplies_;
+    lastTraceReplies_ = traces;
+    const bool wasBrowsing = std::exchange(browsing_, false);
     Apply(model_.LoadFrame(frame));
+    if (newTraces) {
+        KeepAcquiredFrame(QDateTime::currentMSecsSinceEpoch());
+    } else if (wasBrowsing) {
+        UpdateHistoryStrip();
+    }
 }
 
 void TfrmOSCChild::SetMathMode(std::uint8_t mode) {

@@ -10,8 +10,13 @@
 
 #include "ScopeWindowControls.h"
 #include "ScopeWindowHost.h"
+#include "control/FrontPanelKeys.h"
+#include "files/FileIo.h"
+#include "files/TrendLogFile.h"
+#include "scope/FrameHistory.h"
 #include "scope/ScopeFrame.h"
 #include "scope/ScopeViewModel.h"
+#include "scope/TrendSeries.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -78,6 +83,13 @@ class TfrmOSCChild : public QWidget {
     // The last full rendering of the scope screen (ScopeBitmap).
     const ScopeRaster& ScopeBitmap() const { return bitmap_; }
 
+    // --- Frame history and trend log ---
+    const FrameHistory& History() const { return history_; }
+    // A frame of the history is shown instead of the last one received.
+    bool BrowsingHistory() const { return browsing_; }
+    const TrendLogFile& TrendLog() const { return trendLog_; }
+    const TrendSeries& Trend() const { return trendSeries_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,6 +132,30 @@ class TfrmOSCChild : public QWidget {
     void ShowFileError(const std::string& text);
     bool ForwardShortcut(QObject* watched, QKeyEvent* event);
 
+    // The front panel on the picture's keys, and the history's "," and ".".
+    bool PictureKey(QKeyEvent* event);
+    void PressFrontPanelKey(FrontPanelKey key);
+
+    // Frame history (TfrmOSCChildHistory.cpp).
+    void ConnectHistory();
+    void KeepAcquiredFrame(std::int64_t stampMs);
+    bool RunsHere() const;
+    void StepHistory(int direction);
+    void ShowHistoryEntry(const HistoryEntry* entry);
+    void ReturnToLive();
+    void UpdateHistoryStrip();
+    void ExportHistory1Click();
+    void ExportHistoryTo(const QString& folder);
+    void ExportFinished(const FileStatus& status, std::size_t frames, const QString& folder);
+
+    // Trend log (TfrmOSCChildTrend.cpp).
+    void ConnectTrend();
+    void StartTrendLog1Click();
+    void StartTrendLog(const QString& path);
+    void StopTrendLog();
+    void AppendTrendLine(std::int64_t stampMs);
+    void ShowTrendState();
+
     ScopeWindowHost& host_;
     int slot_;
     ScopeViewModel model_;
@@ -131,6 +167,16 @@ class TfrmOSCChild : public QWidget {
     int pictureScale_ = 1;
     // The wheel has no end of scroll: the contrast is sent once the wheel has rested.
     QTimer contrastWheelRest_;
+
+    FrontPanel frontPanel_;
+    FrameHistory history_;
+    std::uint32_t lastTraceReplies_ = 0;
+    bool browsing_ = false;
+    bool exporting_ = false;
+    TrendLogFile trendLog_;
+    TrendSeries trendSeries_;
+    // Starts the log's write-out to the disk each second.
+    QTimer trendFlush_;
 };
 
 }  // namespace wavetrak

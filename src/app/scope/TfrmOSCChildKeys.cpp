@@ -1,6 +1,6 @@
 // The window previews keys and events of its controls: "Copy Picture", the main window's
-// Ctrl shortcuts, the contrast slider's end of scroll (or the wheel's rest), a press on
-// the page tabs.
+// Ctrl shortcuts, the front panel's keys on the picture, the contrast slider's end of
+// scroll (or the wheel's rest), a press on the page tabs.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "ScopeKeys.h"
+#include "ScopeScreen.h"
 #include "TfrmOSCChild.h"
 
 namespace wavetrak {
@@ -45,6 +46,9 @@ bool TfrmOSCChild::eventFilter(QObject* watched, QEvent* event) {
                 CopyPictureClick();
                 return true;
             }
+            if (watched == c_.PaintBox1 && PictureKey(static_cast<QKeyEvent*>(event))) {
+                return true;
+            }
             if (ForwardShortcut(watched, static_cast<QKeyEvent*>(event))) return true;
             break;
         case QEvent::KeyRelease:
@@ -78,6 +82,27 @@ bool TfrmOSCChild::ForwardShortcut(QObject* watched, QKeyEvent* event) {
     if (watched != (focusInside ? static_cast<QObject*>(focus) : this)) return false;
     if (focus == c_.Memo1 && IsMemoEditingKey(*event)) return false;
     return host_.ShortcutKey(event->key());
+}
+
+// Only the picture takes these keys, so the notes memo, the lists and the slider keep
+// theirs; none of them carries Ctrl, so the main window's shortcuts stay as they are.
+bool TfrmOSCChild::PictureKey(QKeyEvent* event) {
+    if (const int step = HistoryStepOf(*event)) {
+        StepHistory(step);
+        return true;
+    }
+    const std::optional<FrontPanelKey> key = FrontPanelKeyOf(*event);
+    if (!key) return false;
+    PressFrontPanelKey(*key);
+    return true;
+}
+
+// The same messages as the controls the keys stand for, through the same sending: a
+// marker's command from the model as after a drag, the rest as the menus send them.
+void TfrmOSCChild::PressFrontPanelKey(FrontPanelKey key) {
+    const FrontPanelPress press = frontPanel_.Press(key, model_.Frame());
+    if (press.marker) Apply(model_.StepMarker(press.marker->target, press.marker->steps));
+    if (press.message) host_.Instrument().SendCommand(press.message->values, press.message->code);
 }
 
 }  // namespace wavetrak

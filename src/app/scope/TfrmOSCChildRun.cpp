@@ -54,17 +54,21 @@ void TfrmOSCChild::RealTimeClick() {
         host_.SetRealTimeControlsEnabled(true);
         ShowCaption(c_.BitBtn1, "RUN", RunColor);
         c_.ToolbarButton971->setEnabled(true);
+        UpdateHistoryStrip();
     } else {
         if (!instrument.StartRun()) return;
         host_.SetRealTimeControlsEnabled(false);
         ShowCaption(c_.BitBtn1, "STOP", StopColor);
         c_.ToolbarButton971->setEnabled(false);
+        // Live again; the history keeps what it has and grows on.
+        ReturnToLive();
     }
 }
 
 void TfrmOSCChild::ShowRunStopped() {
     ShowCaption(c_.BitBtn1, "RUN", RunColor);
     c_.ToolbarButton971->setEnabled(true);
+    UpdateHistoryStrip();
 }
 
 void TfrmOSCChild::SetSetupEnabled(bool on) {
@@ -84,6 +88,7 @@ void TfrmOSCChild::ResetRunButton() {
     ShowCaption(c_.BitBtn1, "RUN", RunColor);
     c_.BitBtn1->setEnabled(false);
     c_.ToolbarButton971->setEnabled(true);
+    UpdateHistoryStrip();
 }
 
 void TfrmOSCChild::BMPCaptClick() {

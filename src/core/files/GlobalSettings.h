@@ -25,7 +25,8 @@ struct GlobalSettings {
                                                          "/dev/ttyS3"};
     // Serial device of the instrument's USB converter; empty = find it by its USB vendor.
     std::string UsbDevicePath;
-    // Frames a running scope window keeps for browsing back (1 .. FrameHistory's maximum).
+    // Frames a running scope window keeps for browsing back (0: none; at most
+    // FrameHistory::MaxCapacity).
     std::int32_t HistoryFrames = 500;
 };
 

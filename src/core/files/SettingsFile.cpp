@@ -63,10 +63,10 @@ GlobalSettings LoadSettings(const IniFile& ini) {
         if (path && !path->empty()) s.ComDevicePaths[i] = *path;
     }
     s.UsbDevicePath = ini.ReadString(DeviceSection, UsbDeviceKey).value_or("");
-    // A hand-edited size must not take all memory, nor leave a window with no history.
+    // A hand-edited size must not take all memory; 0 turns the history off.
     const long frames = ini.ReadInteger(HistorySection, HistoryFramesKey, s.HistoryFrames);
     s.HistoryFrames = static_cast<std::int32_t>(
-        std::clamp<long>(frames, 1, static_cast<long>(FrameHistory::MaxCapacity)));
+        std::clamp<long>(frames, 0, static_cast<long>(FrameHistory::MaxCapacity)));
     return s;
 }
 

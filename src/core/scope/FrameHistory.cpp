@@ -4,8 +4,7 @@
 
 namespace wavetrak {
 
-FrameHistory::FrameHistory(std::size_t capacity)
-    : capacity_(std::clamp<std::size_t>(capacity, 1, MaxCapacity)) {}
+FrameHistory::FrameHistory(std::size_t capacity) : capacity_(std::min(capacity, MaxCapacity)) {}
 
 bool FrameHistory::Push(std::span<const std::uint8_t> record, std::int64_t stampMs) {
     if (record.size() != ScopeFrameSize) return false;
@@ -14,6 +13,7 @@ bool FrameHistory::Push(std::span<const std::uint8_t> record, std::int64_t stamp
 }
 
 void FrameHistory::Push(const TScopeFrame& frame, std::int64_t stampMs) {
+    if (capacity_ == 0) return;
     if (entries_.capacity() < capacity_) entries_.reserve(capacity_);
     if (entries_.size() < capacity_) {
         entries_.push_back({frame, stampMs});

@@ -27,7 +27,7 @@ class FrameHistory {
     static constexpr std::size_t DefaultCapacity = 500;
     static constexpr std::size_t MaxCapacity = 5000;
 
-    // A capacity of 0 is taken as 1, one above MaxCapacity as MaxCapacity.
+    // A capacity above MaxCapacity is taken as MaxCapacity; one of 0 keeps nothing.
     explicit FrameHistory(std::size_t capacity = DefaultCapacity);
 
     // Keeps a copy of the record with its time stamp and shows the newest frame again.

@@ -71,6 +71,7 @@ class FakeScopeHost : public ScopeWindowHost,
     int targetSlot = 0;
     std::map<int, TfrmOSCChild*> windows;
     DisplayColors colors;
+    int historyFrames = 500;
     NoUsbDevice usb;
 
     InstrumentLink link{
@@ -88,6 +89,7 @@ class FakeScopeHost : public ScopeWindowHost,
     // ScopeWindowHost
     ScopeInstrument& Instrument() override { return instrument; }
     const DisplayColors& Colors() const override { return colors; }
+    int HistoryFrames() const override { return historyFrames; }
     void ScopeWindowActivated(int slot) override {
         activated.push_back(slot);
         activeSlot = slot;

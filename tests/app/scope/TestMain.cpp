@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "ScopeScreenTest.h"
+#include "ScopeWindowHistoryTest.h"
 #include "ScopeWindowPicturesTest.h"
 #include "ScopeWindowRunTest.h"
 
@@ -10,8 +11,10 @@ int main(int argc, char** argv) {
     wavetrak::testing::ScopeScreenTest screen;
     wavetrak::testing::ScopeWindowRunTest run;
     wavetrak::testing::ScopeWindowPicturesTest pictures;
+    wavetrak::testing::ScopeWindowHistoryTest history;
     const int screenFailures = QTest::qExec(&screen, argc, argv);
     const int runFailures = QTest::qExec(&run, argc, argv);
     const int pictureFailures = QTest::qExec(&pictures, argc, argv);
-    return screenFailures + runFailures + pictureFailures == 0 ? 0 : 1;
+    const int historyFailures = QTest::qExec(&history, argc, argv);
+    return screenFailures + runFailures + pictureFailures + historyFailures == 0 ? 0 : 1;
 }

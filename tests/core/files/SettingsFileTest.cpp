@@ -47,8 +47,8 @@ TEST(SettingsFile, HistoryFramesStayWithinTheirBounds) {
     const std::pair<const char*, int> cases[] = {
         {"", 500},
         {"[History]\nFrames=20", 20},
-        {"[history]\nframes=0", 1},
-        {"[History]\nFrames=-7", 1},
+        {"[history]\nframes=0", 0},
+        {"[History]\nFrames=-7", 0},
         {"[History]\nFrames=999999", 5000},
         {"[History]\nFrames=many", 500},
     };

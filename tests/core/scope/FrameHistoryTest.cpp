@@ -33,7 +33,7 @@ TEST(FrameHistory, KeepsTheNewestFramesUpToItsCapacity) {
     const Case cases[] = {
         {3, 0, {}},        {3, 2, {1, 2}},    {3, 3, {1, 2, 3}},
         {3, 4, {2, 3, 4}}, {3, 8, {6, 7, 8}},  // wrapped more than once
-        {1, 3, {3}},       {0, 2, {2}},        // no capacity is one frame
+        {1, 3, {3}},       {0, 2, {}},         // no capacity keeps nothing
     };
     for (const Case& c : cases) {
         FrameHistory history(c.capacity);
