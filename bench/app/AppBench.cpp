@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "BenchWindow.h"
 #include "D2xxBackendChoice.h"
 #include "DemoDriver.h"
 #include "DemoSimulator.h"
@@ -26,40 +27,12 @@
 #include "link/Poller.h"
 
 using namespace wavetrak;
+using namespace wavetrak::bench;
 
 namespace {
 
 constexpr int RunSeconds = 30;
 constexpr int IdleSeconds = 10;
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Seconds since this process started, from the kernel's own count.
-double SecondsSinceProcessStart() {
-    std::ifstream statFile("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(statFile)), {});
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    unsigned long long startTicks = 0;
-    for (int i = 3; i <= 22 && fields >> field; ++i)
-        if (i == 22) startTicks = std::stoull(field);
-    double uptime = 0;
-    std::ifstream("/proc/uptime") >> uptime;
-    return uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
 
 // CPU per cent of one core over the time the event loop runs. A plain event loop, not
 // QTest::qWait: that one wakes every 10 ms to sleep again, about 100 wake-ups a second that
@@ -72,35 +45,6 @@ double CpuPercentOver(int seconds) {
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     return 100.0 * (CpuSeconds() - before) / (clock.elapsed() / 1000.0);
-}
-
-std::unique_ptr<TfrmMain> StartWindow(const QTemporaryDir& folder, const GlobalSettings& settings,
-                                      double* startSeconds) {
-    const std::filesystem::path root = folder.path().toStdString();
-    MainWindowSetup setup;
-    setup.settingsFile = root / "KX2600.ini";
-    SaveSettingsFile(settings, setup.settingsFile);
-    setup.dataFolder = root / "data";
-    setup.manualFile = root / "manual.html";
-    setup.usbBackendFactory = &ChooseD2xxBackend;
-    auto window = std::make_unique<TfrmMain>(std::move(setup));
-    bool started = false;
-    QObject::connect(window.get(), &TfrmMain::startupFinished, [&started] { started = true; });
-    window->show();
-    // "USB is not available." holds the start-up back until it is closed, as a user would.
-    const auto startedOnceBoxesClosed = [&] {
-        for (QMessageBox* box : window->findChildren<QMessageBox*>())
-            if (box->isVisible()) box->close();
-        return started;
-    };
-    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor(startedOnceBoxesClosed))
-        return nullptr;
-    if (startSeconds != nullptr) *startSeconds = SecondsSinceProcessStart();
-    return window;
-}
-
-bool PressWhenEnabled(QWidget& window, const QString& caption, int limitMs) {
-    return QTest::qWaitFor([&] { return PressButton(window, caption); }, limitMs);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ class InstrumentLink {
     static constexpr int ReplyTimeoutMs = ReplyGate::ReplyTimeoutMs;
     static constexpr int LongReplyTimeoutMs = ReplyGate::LongReplyTimeoutMs;
     static constexpr int PollIntervalMs = Poller::PollIntervalMs;
+    // Polling ticks between the requests that listen for a silent instrument's return.
+    static constexpr std::uint32_t StalledAskTicks = 10;
 
     explicit InstrumentLink(LinkPorts ports);
 

@@ -83,16 +83,14 @@ void InstrumentLink::TickTimer4() {
     } else {
         PassFrameAndRequest();
     }
-    if (poller_.IdleTimeoutDue()) {
-        // A declared time-out would stall polling until a byte comes, and nothing would
-        // ask for one: an instrument switched off and on again would never be heard. So the
-        // settings are asked for again at this pace, quietly, until it answers.
-        if (gate_.ReceiveTimedOut()) {
-            RequestData(DataRequest::AllSettings);
-        } else {
-            gate_.StartTimeout();
-        }
+    // A declared time-out would stall polling until a byte comes, and nothing would ask
+    // for one: an instrument switched off and on again would never be heard. So while it
+    // stays silent the settings are asked for again each half second, quietly.
+    const bool stalled = gate_.ReceiveTimedOut();
+    if (stalled && !gate_.AwaitingReply() && poller_.IdleTicks() % StalledAskTicks == 0) {
+        RequestData(DataRequest::AllSettings);
     }
+    if (poller_.IdleTimeoutDue() && !stalled) gate_.StartTimeout();
 }
 
 void InstrumentLink::RunDeferredTick() {

@@ -120,7 +120,7 @@ TEST_F(Polling, SilentInstrumentCostsFiveIntervalsThenStallsWithOneMessage) {
 }
 
 // An instrument switched off and on again: while it is silent the settings are asked for
-// once every 1.5 s, with no further message; its first answer ends the stall.
+// about twice a second, with no further message; its first answer ends the stall.
 TEST_F(Polling, AStalledRunAsksAgainQuietlyAndGoesOnWhenTheInstrumentAnswers) {
     StartPolling(10);
     Run(8, 1);
@@ -128,8 +128,8 @@ TEST_F(Polling, AStalledRunAsksAgainQuietlyAndGoesOnWhenTheInstrumentAnswers) {
     ASSERT_TRUE(h.link.ReceiveTimedOut());
     const std::size_t sent = h.output.serial.size();
     h.Advance(15000);
-    EXPECT_GE(h.output.serial.size(), sent + 9);
-    EXPECT_LE(h.output.serial.size(), sent + 11);
+    EXPECT_GE(h.output.serial.size(), sent + 14);
+    EXPECT_LE(h.output.serial.size(), sent + 31);
     EXPECT_EQ(h.LastSent(), EncodeRequest(9));
     EXPECT_EQ(h.messages.errors.size(), 1u);
 

@@ -1,0 +1,266 @@
+// wavetrak_soak: the desktop program's main window running in one scope window against
+// kx2600-sim paced at 921600 bit/s, for an hour or as long as asked, with a fault every few
+// minutes in turn and, every ten minutes, a picture capture and a data-file save. Each minute
+// it samples memory, descriptors, frames and CPU; at the end it prints the tables and a
+// verdict. Run it under Xvfb (bench/soak.sh).
+#include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "BenchWindow.h"
+#include "DemoDriver.h"
+#include "DemoSimulator.h"
+#include "TfrmOSCChild.h"
+#include "files/DataCommands.h"
+#include "link/Poller.h"
+
+using namespace wavetrak;
+using namespace wavetrak::bench;
+
+namespace {
+
+struct Options {
+    int minutes = 60;
+    int faultEverySeconds = 300;
+    int savesEverySeconds = 600;
+    bool usb = false;
+};
+
+struct Fault {
+    const char* name;
+    const char* words;  // for the simulator's faults file
+    int seconds;
+};
+
+const std::vector<Fault>& FaultsInTurn(bool usb) {
+    static const std::vector<Fault> serial{{"10 s of silence", "silent", 10},
+                                           {"2 s of garbage", "garbage", 2},
+                                           {"1-byte chunks for 30 s", "chunk 1", 30},
+                                           {"10 % dropped for 30 s", "drop 0.1", 30}};
+    static const std::vector<Fault> withUsb = [] {
+        std::vector<Fault> all = serial;
+        all.push_back({"unplug and replug (2 s)", "unplug 2000", 2});
+        return all;
+    }();
+    return usb ? withUsb : serial;
+}
+
+struct Minute {
+    int minute;
+    double residentMb;
+    int descriptors;
+    double framesPerSecond;
+    double cpuPercent;
+};
+
+struct FaultRun {
+    std::string name;
+    int start;
+    int end;
+    int recoveredAfter = -1;  // seconds after the end until a full second at the cap
+};
+
+struct Save {
+    int second;
+    bool pictureOk;
+    bool dataOk;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--usb") {
+            options.usb = true;
+        } else if (arg == "--minutes" && hasValue) {
+            options.minutes = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--fault-every" && hasValue) {
+            options.faultEverySeconds = std::max(20, std::atoi(argv[++i]));
+        } else if (arg == "--saves-every" && hasValue) {
+            options.savesEverySeconds = std::max(30, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr,
+                         "usage: wavetrak_soak [--minutes N] [--fault-every SECONDS] "
+                         "[--saves-every SECONDS] [--usb]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+void WriteFaults(const std::string& path, const char* words) {
+    std::ofstream(path + ".tmp") << words << '\n';
+    std::rename((path + ".tmp").c_str(), path.c_str());
+}
+
+std::string FileBytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// STOP, "&Capture", File > Save into the folder, RUN again; whether the picture and the saved
+// frame are what the program holds.
+Save CaptureAndSave(TfrmMain& window, TfrmOSCChild& scope, const QTemporaryDir& folder,
+                    int second) {
+    Save save{second, false, false};
+    PressWhenEnabled(scope, "STOP", 5000);
+    const QString picture = window.PictureFilePath();
+    QFile::remove(picture);
+    if (PressWhenEnabled(scope, "&Capture", 5000)) {
+        for (int i = 0; i < 150 && FileBytes(picture).size() < 1000; ++i) RunEventsFor(100);
+        save.pictureOk = FileBytes(picture).rfind("BM", 0) == 0;
+        // The capture gives its controls back when it is done.
+        for (int i = 0; i < 50 && !scope.Controls().BMPCapt->isEnabled(); ++i) RunEventsFor(100);
+    }
+    const QString dataFile = folder.filePath(QString("save-%1.DSO").arg(second));
+    window.Save1Click();
+    if (auto* dialog = window.findChild<QFileDialog*>()) {
+        emit dialog->fileSelected(dataFile);
+        dialog->close();
+        dialog->deleteLater();
+    }
+    const auto frame = FrameBytes(scope.Frame());
+    save.dataOk = FileBytes(dataFile) ==
+                  std::string(reinterpret_cast<const char*>(frame.data()), frame.size());
+    PressWhenEnabled(scope, "RUN", 5000);
+    return save;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) return 2;
+    QApplication application(argc, argv);
+    const QString bin = QCoreApplication::applicationDirPath();
+    QTemporaryDir folder;
+    const QString link = folder.filePath("kx");
+    const std::string faultsFile = folder.filePath("faults").toStdString();
+    WriteFaults(faultsFile, "");
+
+    DemoSimulator sim(bin + "/kx2600-sim");
+    QStringList simArguments{
+        "--link", link, "--pace", "921600", "--faults-file", folder.filePath("faults")};
+    if (options.usb) simArguments << "--usb";
+    if (!sim.Start(simArguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(sim.Error()));
+        return 1;
+    }
+    GlobalSettings settings;
+    if (options.usb) {
+        settings.UsbDevicePath = link.toStdString();
+        settings.ComDevicePaths.fill(folder.filePath("no-port").toStdString());
+    } else {
+        settings.ComDevicePaths.fill(link.toStdString());
+        settings.UsbDevicePath = folder.filePath("no-usb-device").toStdString();
+    }
+    QTemporaryDir windowFolder;
+    std::unique_ptr<TfrmMain> window = StartWindow(windowFolder, settings, nullptr);
+    if (!window) return 1;
+    if (options.usb) window->USB1Click();
+    TfrmOSCChild* scope = window->ScopeWindow(0);
+    PressButton(*scope, "Setup Para.");
+    if (!PressWhenEnabled(*scope, "RUN", 15000)) return 1;
+
+    int refreshes = 0;
+    auto lastTrace = scope->Frame().Ch1Data;
+    QObject::connect(window.get(), &TfrmMain::frameLoaded, [&] {
+        if (scope->Frame().Ch1Data == lastTrace) return;
+        ++refreshes;
+        lastTrace = scope->Frame().Ch1Data;
+    });
+
+    const double cap = 1000.0 / (Poller::PollIntervalMs * Poller::PhaseCount);
+    const std::vector<Fault>& faults = FaultsInTurn(options.usb);
+    std::vector<Minute> minutes;
+    std::vector<FaultRun> faultRuns;
+    std::vector<Save> saves;
+    std::size_t nextFault = 0;
+    int faultEnds = -1;
+    int refreshesAtMinute = 0;
+    double cpuAtMinute = CpuSeconds();
+    const int total = options.minutes * 60;
+    for (int second = 1; second <= total; ++second) {
+        const int before = refreshes;
+        RunEventsFor(1000);
+        const int thisSecond = refreshes - before;
+        // A fault is only begun when there is time after it to see the run recover.
+        const Fault& due = faults[nextFault % faults.size()];
+        if (second % options.faultEverySeconds == 0 && faultEnds < 0 &&
+            second + due.seconds + 10 < total) {
+            const Fault& fault = faults[nextFault++ % faults.size()];
+            WriteFaults(faultsFile, fault.words);
+            faultRuns.push_back({fault.name, second, second + fault.seconds});
+            faultEnds = second + fault.seconds;
+        }
+        if (second == faultEnds) {
+            WriteFaults(faultsFile, "");
+            faultEnds = -1;
+        }
+        if (!faultRuns.empty() && faultRuns.back().recoveredAfter < 0 && faultEnds < 0 &&
+            second > faultRuns.back().end && thisSecond >= cap - 1) {
+            faultRuns.back().recoveredAfter = second - faultRuns.back().end;
+        }
+        if (second % options.savesEverySeconds == 0 && faultEnds < 0) {
+            saves.push_back(CaptureAndSave(*window, *scope, folder, second));
+        }
+        if (second % 60 == 0) {
+            const double cpu = CpuSeconds();
+            minutes.push_back({second / 60, ResidentKilobytes() / 1024.0, OpenDescriptors(),
+                               (refreshes - refreshesAtMinute) / 60.0,
+                               100.0 * (cpu - cpuAtMinute) / 60.0});
+            refreshesAtMinute = refreshes;
+            cpuAtMinute = cpu;
+            const Minute& m = minutes.back();
+            std::printf("minute %3d  RSS %6.1f MB  fds %3d  frames %4.2f/s  CPU %5.2f %%\n",
+                        m.minute, m.residentMb, m.descriptors, m.framesPerSecond, m.cpuPercent);
+            std::fflush(stdout);
+        }
+    }
+
+    std::printf("\n| minute | RSS MB | fds | frames/s | CPU %% |\n|---|---|---|---|---|\n");
+    for (const Minute& m : minutes)
+        std::printf("| %d | %.1f | %d | %.2f | %.2f |\n", m.minute, m.residentMb, m.descriptors,
+                    m.framesPerSecond, m.cpuPercent);
+    std::printf("\n| fault | from s | to s | full rate again after s |\n|---|---|---|---|\n");
+    bool recovered = true;
+    for (const FaultRun& f : faultRuns) {
+        std::printf("| %s | %d | %d | %d |\n", f.name.c_str(), f.start, f.end, f.recoveredAfter);
+        recovered = recovered && f.recoveredAfter >= 0 && f.recoveredAfter <= 2;
+    }
+    std::printf("\n| save at s | picture | data file |\n|---|---|---|\n");
+    bool savesIntact = true;
+    for (const Save& s : saves) {
+        std::printf("| %d | %s | %s |\n", s.second, s.pictureOk ? "intact" : "BAD",
+                    s.dataOk ? "intact" : "BAD");
+        savesIntact = savesIntact && s.pictureOk && s.dataOk;
+    }
+    // Memory and descriptors after the first five minutes (or the first minute of a short run).
+    const std::size_t settled = std::min<std::size_t>(minutes.size() - 1, 4);
+    double rssLow = 1e9, rssHigh = 0;
+    int fdsLow = 1 << 20, fdsHigh = 0;
+    for (std::size_t i = settled; i < minutes.size(); ++i) {
+        rssLow = std::min(rssLow, minutes[i].residentMb);
+        rssHigh = std::max(rssHigh, minutes[i].residentMb);
+        fdsLow = std::min(fdsLow, minutes[i].descriptors);
+        fdsHigh = std::max(fdsHigh, minutes[i].descriptors);
+    }
+    const bool memoryFlat = rssHigh - rssLow < 1.0;
+    const bool descriptorsFlat = fdsHigh == fdsLow;
+    std::printf(
+        "\nverdict: no crash; recovery within 2 s after every fault: %s; memory flat "
+        "(%.2f MB range): %s; descriptors flat (%d..%d): %s; saves intact: %s\n",
+        recovered ? "yes" : "NO", rssHigh - rssLow, memoryFlat ? "yes" : "NO", fdsLow, fdsHigh,
+        descriptorsFlat ? "yes" : "NO", savesIntact ? "yes" : "NO");
+    const bool pass = recovered && memoryFlat && descriptorsFlat && savesIntact;
+    std::printf("%s\n", pass ? "PASS" : "FAIL");
+    window->close();
+    return pass ? 0 : 1;
+}
