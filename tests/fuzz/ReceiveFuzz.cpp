@@ -72,6 +72,8 @@ void ArmBox(LinkHarness& h, FuzzedDataProvider& input, std::uint64_t& fed) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     LinkHarness h;
+    h.frames.keep = false;
+    h.output.keep = false;
     std::uint64_t fed = 0;
     while (input.remaining_bytes() > 0) {
         switch (input.ConsumeEnum<Event>()) {

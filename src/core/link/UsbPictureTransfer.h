@@ -53,7 +53,8 @@ class UsbPictureTransfer {
   private:
     UsbDevice& usb_;
     PictureBuffer& picture_;
-    std::array<std::uint8_t, ReadSize> in_{};
+    // Only ever read back after a read has filled it: no need to clear it first.
+    std::array<std::uint8_t, ReadSize> in_;
     Phase phase_ = Phase::Idle;
     std::size_t total_ = 0;
     std::size_t stored_ = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,11 @@ class ManualTimer : public LinkTimer {
         if (active_) due_ = now_ + interval_;
     }
     int Interval() const override { return interval_; }
+    // The instant of its next expiry, if it runs.
+    std::optional<long> Due() const {
+        if (!active_) return std::nullopt;
+        return due_;
+    }
     // True when the timer expires at this instant; it then counts the next interval.
     bool Expires() {
         if (!active_ || now_ < due_) return false;
@@ -43,14 +49,19 @@ class ManualTimer : public LinkTimer {
     long due_ = 0;
 };
 
+// keep false counts the bytes without recording the messages (for the fuzz target).
 struct RecordingOutput : LinkOutput {
     std::vector<std::string> serial;
     std::vector<std::string> usb;
-    void WriteSerial(std::span<const std::uint8_t> bytes) override {
-        serial.emplace_back(bytes.begin(), bytes.end());
+    bool keep = true;
+    std::size_t bytes = 0;
+    void WriteSerial(std::span<const std::uint8_t> sent) override {
+        bytes += sent.size();
+        if (keep) serial.emplace_back(sent.begin(), sent.end());
     }
-    void WriteUsb(std::span<const std::uint8_t> bytes) override {
-        usb.emplace_back(bytes.begin(), bytes.end());
+    void WriteUsb(std::span<const std::uint8_t> sent) override {
+        bytes += sent.size();
+        if (keep) usb.emplace_back(sent.begin(), sent.end());
     }
 };
 
@@ -97,9 +108,15 @@ struct RecordingControls : ShellControls {
     }
 };
 
+// keep false counts the frames without copying them (the fuzz target passes thousands).
 struct RecordingFrames : FrameTarget {
     std::vector<TScopeFrame> loaded;
-    void LoadFrame(const TScopeFrame& frame) override { loaded.push_back(frame); }
+    bool keep = true;
+    std::size_t count = 0;
+    void LoadFrame(const TScopeFrame& frame) override {
+        ++count;
+        if (keep) loaded.push_back(frame);
+    }
 };
 
 struct RecordingCapture : CaptureView {
@@ -165,9 +182,16 @@ struct LinkHarness {
     InstrumentLink link{LinkPorts{output, timer1, timer4, messages, status, controls, frames,
                                   capture, pictureFile, usb}};
 
+    // Moves the clock on, from one expiry to the next: at each instant Timer1 is served
+    // before Timer4, as if the clock ticked every millisecond.
     void Advance(long milliseconds) {
-        for (long end = now + milliseconds; now < end;) {
-            ++now;
+        const long end = now + milliseconds;
+        while (now < end) {
+            long next = end;
+            for (const ManualTimer* timer : {&timer1, &timer4}) {
+                if (const std::optional<long> due = timer->Due()) next = std::min(next, *due);
+            }
+            now = std::max(next, now + 1);
             if (timer1.Expires()) link.Timer1Timer();
             if (timer4.Expires()) link.Timer4Timer();
         }
