@@ -7,8 +7,6 @@
 //       a run of SECONDS with the trend log on; prints the frames that brought new traces
 //       (the log must have one line for each), then saves pictures of the trend plot and
 //       of a window stepped back in its history.
-#include <sys/resource.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -23,80 +21,49 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
-#include "D2xxBackendChoice.h"
+#include "BenchWindow.h"
 #include "DemoDriver.h"
 #include "DemoSimulator.h"
 #include "ScopeScreen.h"
 #include "TfrmMain.h"
 #include "TfrmOSCChild.h"
-#include "files/SettingsFile.h"
 
 using namespace wavetrak;
 
 namespace {
 
 constexpr int PhaseSeconds = 20;
+
+int Failed(const char* what) {
+    std::fprintf(stderr, "wavetrak_history_bench: %s\n", what);
+    return 1;
+}
 constexpr int Rounds = 2;
 
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
-
-// A plain event loop for the time given, so the figure is the program's own wake-ups.
-void RunFor(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 double CpuPercentOver(int seconds) {
-    const double before = CpuSeconds();
+    const double before = bench::CpuSeconds();
     QElapsedTimer clock;
     clock.start();
-    RunFor(seconds * 1000);
-    return 100.0 * (CpuSeconds() - before) / (clock.elapsed() / 1000.0);
+    bench::RunEventsFor(seconds * 1000);
+    return 100.0 * (bench::CpuSeconds() - before) / (clock.elapsed() / 1000.0);
 }
 
 std::unique_ptr<TfrmMain> StartWindow(const QTemporaryDir& folder, const QString& terminal,
                                       int historyFrames) {
-    const std::filesystem::path root = folder.path().toStdString();
     GlobalSettings settings;
     settings.ComDevicePaths.fill(terminal.toStdString());
-    settings.UsbDevicePath = (root / "no-usb-device").string();
+    settings.UsbDevicePath = (folder.path() + "/no-usb-device").toStdString();
     settings.HistoryFrames = historyFrames;
-    MainWindowSetup setup;
-    setup.settingsFile = root / "KX2600.ini";
-    SaveSettingsFile(settings, setup.settingsFile);
-    setup.dataFolder = root / "data";
-    setup.manualFile = root / "manual.html";
-    setup.usbBackendFactory = &ChooseD2xxBackend;
-    auto window = std::make_unique<TfrmMain>(std::move(setup));
-    bool started = false;
-    QObject::connect(window.get(), &TfrmMain::startupFinished, [&started] { started = true; });
-    window->setGeometry(0, 0, 1000, 720);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([&] { return started; }))
-        return nullptr;
+    std::unique_ptr<TfrmMain> window = bench::StartWindow(folder, settings, nullptr);
+    if (window) window->setGeometry(0, 0, 1000, 720);
     return window;
 }
 
 bool SetupAndRun(TfrmOSCChild& scope) {
     PressButton(scope, "Setup Para.");
-    return QTest::qWaitFor([&] { return PressButton(scope, "RUN"); }, 15000);
+    return bench::PressWhenEnabled(scope, "RUN", 15000);
 }
 
 // "Start Trend Log..." of the popup menu, its file chosen.
@@ -115,11 +82,12 @@ int CpuOnAndOff(const QString& terminal) {
         for (int on = 0; on < 2; ++on) {
             QTemporaryDir folder;
             std::unique_ptr<TfrmMain> window = StartWindow(folder, terminal, on ? 500 : 0);
-            if (!window) return 1;
+            if (!window) return Failed("the main window did not start");
             TfrmOSCChild& scope = *window->ScopeWindow(0);
-            if (!SetupAndRun(scope)) return 1;
-            if (on && !StartTrendLog(scope, folder.filePath("trend.csv"))) return 1;
-            RunFor(2000);
+            if (!SetupAndRun(scope)) return Failed("no RUN after Setup Para.");
+            if (on && !StartTrendLog(scope, folder.filePath("trend.csv")))
+                return Failed("the trend log did not start");
+            bench::RunEventsFor(2000);
             const double cpu = CpuPercentOver(PhaseSeconds);
             sums[on] += cpu;
             std::printf(
@@ -144,10 +112,10 @@ int CpuOnAndOff(const QString& terminal) {
 int MemoryWithFullHistories(const QString& terminal) {
     QTemporaryDir folder;
     std::unique_ptr<TfrmMain> window = StartWindow(folder, terminal, 500);
-    if (!window) return 1;
+    if (!window) return Failed("the main window did not start");
     for (int i = 1; i < 11; ++i) window->New1Click();
     QTest::qWait(500);
-    const long before = ResidentKilobytes();
+    const long before = bench::ResidentKilobytes();
     TfrmOSCChild& first = *window->ScopeWindow(0);
     QObject::connect(window.get(), &TfrmMain::frameLoaded, [&] {
         for (std::uint8_t slot = 0; slot < 11; ++slot) {
@@ -155,7 +123,7 @@ int MemoryWithFullHistories(const QString& terminal) {
                 scope->LoadFrame(window->Link().ReceiveFrame());
         }
     });
-    if (!SetupAndRun(first)) return 1;
+    if (!SetupAndRun(first)) return Failed("no RUN after Setup Para.");
     const bool full = QTest::qWaitFor(
         [&] {
             for (std::uint8_t slot = 0; slot < 11; ++slot) {
@@ -166,7 +134,7 @@ int MemoryWithFullHistories(const QString& terminal) {
             return true;
         },
         600000);
-    const long after = ResidentKilobytes();
+    const long after = bench::ResidentKilobytes();
     const double ring = 500.0 * sizeof(HistoryEntry) / (1024.0 * 1024.0);
     std::printf(
         "resident memory, 11 windows:  %.1f MB with empty histories, %.1f MB with all "
@@ -180,7 +148,7 @@ int MemoryWithFullHistories(const QString& terminal) {
 int TrendRun(const QString& terminal, int seconds, const QString& log, const QString& pictures) {
     QTemporaryDir folder;
     std::unique_ptr<TfrmMain> window = StartWindow(folder, terminal, 500);
-    if (!window) return 1;
+    if (!window) return Failed("the main window did not start");
     TfrmOSCChild& scope = *window->ScopeWindow(0);
     long loads = 0, traced = 0;
     std::uint32_t seen = window->Link().TraceReplies();
@@ -190,11 +158,11 @@ int TrendRun(const QString& terminal, int seconds, const QString& log, const QSt
         if (window->Link().IsPolling() && replies != seen) ++traced;
         seen = replies;
     });
-    if (!SetupAndRun(scope)) return 1;
+    if (!SetupAndRun(scope)) return Failed("no RUN after Setup Para.");
     // From here on every frame with new traces is logged.
     traced = 0;
     seen = window->Link().TraceReplies();
-    if (!StartTrendLog(scope, log)) return 1;
+    if (!StartTrendLog(scope, log)) return Failed("the trend log did not start");
     const double cpu = CpuPercentOver(seconds);
     scope.Controls().StopTrendLog1->trigger();
     std::printf("run of %d s: frame loads %ld, traced frames %ld, log lines %llu, CPU %.2f %%\n",
@@ -204,7 +172,7 @@ int TrendRun(const QString& terminal, int seconds, const QString& log, const QSt
 
     const ScopeWindowControls& c = scope.Controls();
     window->MdiArea().setActiveSubWindow(window->MdiArea().subWindowList().front());
-    c.TrendChoice->setCurrentIndex(CRMSCH1);
+    c.TrendChoice->setCurrentIndex(CMEANCH1);
     c.PageControl1->setCurrentWidget(c.TabSheet4);
     QTest::qWait(300);
     scope.grab().save(pictures + "/trend-plot.png");
@@ -214,8 +182,9 @@ int TrendRun(const QString& terminal, int seconds, const QString& log, const QSt
     for (int i = 0; i < 40; ++i) QTest::keyClick(c.PaintBox1, Qt::Key_Comma);
     QTest::qWait(300);
     scope.grab().save(pictures + "/history-step-back.png");
+    const bool everyFrameLogged = traced == static_cast<long>(scope.TrendLog().Lines());
     window->close();
-    return traced == static_cast<long>(scope.TrendLog().Lines()) ? 0 : 1;
+    return everyFrameLogged ? 0 : 1;
 }
 
 }  // namespace
