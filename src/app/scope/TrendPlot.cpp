@@ -32,6 +32,7 @@ QString TrendValueText(double value, const QString& unit) {
     static constexpr Prefix Prefixes[] = {{1e6, "M"},  {1e3, "k"},  {1, ""},
                                           {1e-3, "m"}, {1e-6, "u"}, {1e-9, "n"}};
     const double size = std::abs(value);
+    if (size == 0) return "0 " + unit;
     for (const Prefix& p : Prefixes) {
         if (size >= p.factor || p.factor == 1e-9) {
             return QString("%1 %2%3").arg(value / p.factor, 0, 'g', 4).arg(p.text).arg(unit);
