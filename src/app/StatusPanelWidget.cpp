@@ -35,6 +35,9 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setFixedHeight(PanelHeight);
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(TransferRefreshMs);
+    connect(&refresh_, &QTimer::timeout, this, &StatusPanelWidget::ShowTransfers);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
@@ -56,6 +59,9 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
     txLayout->addStretch();
     label1_ = new QLabel(txStr_);
     label1_->setObjectName(QStringLiteral("Label1"));
+    // Wide enough for any rate, so a new number never lays the panel out again.
+    label1_->setFixedWidth(
+        label1_->fontMetrics().horizontalAdvance(QStringLiteral("FrameRate = 9999")));
     txLayout->addWidget(label1_);
     layout->addWidget(txStr_, 1);
 
@@ -77,28 +83,46 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
     layout->addWidget(linkState_);
 }
 
+// The link reports every message; the transfer fields are shown a few times a second, so a
+// running window does not repaint the panel for each of them.
 void StatusPanelWidget::SetTxStr(std::string_view text) {
     // The message's STX and ETX are control characters: named, as no font is needed for that.
-    QString shown = QString::fromUtf8(text);
-    shown.replace(QChar(0x02), QStringLiteral("<STX>"))
+    pendingTxStr_ = QString::fromUtf8(text);
+    pendingTxStr_.replace(QChar(0x02), QStringLiteral("<STX>"))
         .replace(QChar(0x03), QStringLiteral("<ETX>"));
-    txStr_->setText(shown);
+    ShowSoon();
 }
 
 void StatusPanelWidget::SetTxTotal(std::string_view text) {
-    txTot_->setText(QString::fromUtf8(text));
+    pendingTxTotal_ = QString::fromUtf8(text);
+    ShowSoon();
 }
 
 void StatusPanelWidget::SetRxTotal(std::string_view text) {
-    rxTot_->setText(QString::fromUtf8(text));
+    pendingRxTotal_ = QString::fromUtf8(text);
+    ShowSoon();
 }
 
 void StatusPanelWidget::SetFrameRate(std::string_view text) {
-    label1_->setText(QString::fromUtf8(text));
+    SetIfChanged(label1_, QString::fromUtf8(text));
 }
 
 void StatusPanelWidget::SetLinkState(std::string_view text) {
-    linkState_->setText(QString::fromUtf8(text));
+    SetIfChanged(linkState_, QString::fromUtf8(text));
+}
+
+void StatusPanelWidget::ShowSoon() {
+    if (!refresh_.isActive()) refresh_.start();
+}
+
+void StatusPanelWidget::ShowTransfers() {
+    SetIfChanged(txStr_, pendingTxStr_);
+    SetIfChanged(txTot_, pendingTxTotal_);
+    SetIfChanged(rxTot_, pendingRxTotal_);
+}
+
+void StatusPanelWidget::SetIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
 }
 
 }  // namespace wavetrak

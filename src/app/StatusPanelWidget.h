@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QTimer>
 
 #include "link/StatusPanel.h"
 
@@ -17,6 +18,8 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     Q_OBJECT
   public:
     static constexpr int PanelHeight = 19;
+    // The last transfer and the byte counts are shown at most this often.
+    static constexpr int TransferRefreshMs = 250;
 
     explicit StatusPanelWidget(QWidget* parent = nullptr);
 
@@ -31,12 +34,20 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     QLabel* LinkState() const { return linkState_; }
 
   private:
+    void ShowSoon();
+    void ShowTransfers();
+    static void SetIfChanged(QLabel* label, const QString& text);
+
     QLineEdit* edit1_;
     QLabel* txStr_;
     QLabel* label1_;
     QLabel* txTot_;
     QLabel* rxTot_;
     QLabel* linkState_;
+    QTimer refresh_;
+    QString pendingTxStr_;
+    QString pendingTxTotal_ = QStringLiteral("0");
+    QString pendingRxTotal_ = QStringLiteral("0");
 };
 
 }  // namespace wavetrak

@@ -224,8 +224,9 @@ class ControlMessagesTest : public QObject {
     void lastTransferIsReadable() {
         h_.MenuItem({"Control", "CH 1", "Display", "OFF"})->trigger();
         QCOMPARE(h_.Sent(18), MainWindowHarness::Message(4, {1}));
-        QCOMPARE(h_.window->Status().findChild<QLabel*>("TxStr")->text(),
-                 QStringLiteral("<STX>0004000400010009<ETX>(18)"));
+        // Shown within a quarter of a second: the panel is not repainted for every message.
+        QTRY_COMPARE(h_.window->Status().findChild<QLabel*>("TxStr")->text(),
+                     QStringLiteral("<STX>0004000400010009<ETX>(18)"));
     }
 
     // "&Control" and "&Config" share their letter: Alt+C opens Control, the letter again

@@ -67,6 +67,15 @@ expect_kept() {
     [ "$before" = "$after" ] || fail "$case $target: the folder now holds $after"
 }
 
+# The build may sit in a folder only root can enter: nobody runs a copy of the program.
+NOBODY_CLI="$CLI"
+if [ "$(id -u)" -eq 0 ]; then
+    mkdir -p "$WORK/bin"
+    cp "$CLI" "$WORK/bin/wavetrak-cli"
+    chmod 755 "$WORK" "$WORK/bin" "$WORK/bin/wavetrak-cli"
+    NOBODY_CLI="$WORK/bin/wavetrak-cli"
+fi
+
 for name in kept.png kept.svg kept.sr kept.csv; do
     mkdir -p "$WORK/full"
     echo "old $name" >"$WORK/full/$name"
@@ -87,7 +96,7 @@ for name in kept.png kept.svg kept.sr kept.csv; do
     if [ "$(id -u)" -eq 0 ]; then
         expect_kept "unwritable" "$WORK/locked/$name" "File access denied" \
             setpriv --reuid=65534 --regid=65534 --clear-groups \
-            bash -c "$(declare -f save); CLI='$CLI' WORK='$WORK' save \"\$1\"" _ "$WORK/locked/$name"
+            bash -c "$(declare -f save); CLI='$NOBODY_CLI' WORK='$WORK' save \"\$1\"" _ "$WORK/locked/$name"
     else
         expect_kept "unwritable" "$WORK/locked/$name" "File access denied" \
             save "$WORK/locked/$name"

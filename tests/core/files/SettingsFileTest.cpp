@@ -65,7 +65,7 @@ struct ValueCase {
     int delay;
 };
 
-class SettingsValues : public testing::TestWithParam<ValueCase> {};
+class SettingsValues : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(SettingsValues, ReadAsTheProfileFunctionsDo) {
     const ValueCase& c = GetParam();
@@ -80,7 +80,7 @@ TEST_P(SettingsValues, ReadAsTheProfileFunctionsDo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsValues,
-    testing::Values(
+    ::testing::Values(
         // Names match without regard to case; blanks around values are ignored.
         ValueCase{"[comm set]\nPORT = 3\nbaud RATES=5\n", 3, 5, 1, 0xFFFFFF, true, 500},
         // Hexadecimal with "0x" or "$".
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"[Printer Information]\nWave Form=0\n", 0, 2, 1, 0xFFFFFF, false, 500},
         ValueCase{"[Printer Information]\nWave Form=-5\n", 0, 2, 1, 0xFFFFFF, true, 500},
         ValueCase{"[Printer Information]\nWave Form=yes\n", 0, 2, 1, 0xFFFFFF, true, 500}),
-    [](const testing::TestParamInfo<ValueCase>& info) { return std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<ValueCase>& info) { return std::to_string(info.index); });
 
 TEST(SettingsFile, SaveKeepsWhatIsNotOurs) {
     TempFolder folder;

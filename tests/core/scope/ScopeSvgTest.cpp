@@ -16,7 +16,8 @@
 #include "scope/ScreenShapes.h"
 #include "scope/WaveformLayers.h"
 
-namespace wavetrak {
+// A namespace of its own: a unity build puts this file beside the renderer's tests.
+namespace wavetrak::svg_test {
 namespace {
 
 DisplayColors DistinctColors() {
@@ -320,4 +321,4 @@ TEST(ScopeSvg, SizeFollowsTheScaleAndColoursTheSettings) {
 }
 
 }  // namespace
-}  // namespace wavetrak
+}  // namespace wavetrak::svg_test

@@ -26,7 +26,7 @@ std::string ReadoutByName(const SettingsReadouts& readouts, const std::string& n
     return "no such readout";
 }
 
-class LoaderExamples : public testing::TestWithParam<LoadCase> {};
+class LoaderExamples : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoaderExamples, ReadoutsAndLevel) {
     const LoadCase& c = GetParam();
@@ -120,7 +120,7 @@ const LoadCase LoadCases[] = {
      {{"Cm3", "-"}, {"CM4", "HFr"}, {"C1B", "GND"}, {"C2B", "DC"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(ScopeViewModel, LoaderExamples, testing::ValuesIn(LoadCases),
+INSTANTIATE_TEST_SUITE_P(ScopeViewModel, LoaderExamples, ::testing::ValuesIn(LoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScopeViewModel, FreshWindow) {
