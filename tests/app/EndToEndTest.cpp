@@ -88,7 +88,7 @@ class EndToEndTest : public QObject {
         SimHarness s({"--steady"});
         QVERIFY(s.Start());
         QVERIFY(s.Setup());
-        QVERIFY(s.h.BoxTexts().isEmpty());
+        QVERIFY2(s.h.BoxTexts().isEmpty(), qPrintable(s.h.BoxTexts().join('|')));
         const TScopeFrame& frame = s.Window1().Frame();
         const std::map<std::string, int> state = SimState(s.StateFile());
         QCOMPARE(int(frame.Ch1VoltDiv), state.at("Ch1VoltDiv"));
@@ -205,9 +205,10 @@ class EndToEndTest : public QObject {
         QVERIFY(PressButtonEnabledOn(window, "RUN"));
         QCOMPARE(state->text(), QString("disconnected"));
         QVERIFY(h.window->Status().Label1()->text() == "FrameRate = ");
-        const QString sentWhenLost = sent->text();
+        // The link's own count: the panel shows it a little later.
+        const std::uint32_t sentWhenLost = h.window->Link().TxTotal();
         QTest::qWait(2500);
-        QCOMPARE(sent->text(), sentWhenLost);
+        QCOMPARE(h.window->Link().TxTotal(), sentWhenLost);
         QCOMPARE(h.BoxTexts().count(lost), 1);
 
         DemoSimulator again(program);
