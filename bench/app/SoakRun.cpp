@@ -208,7 +208,9 @@ int main(int argc, char** argv) {
             second > faultRuns.back().end && thisSecond >= cap - 1) {
             faultRuns.back().recoveredAfter = second - faultRuns.back().end;
         }
-        if (second % options.savesEverySeconds == 0 && faultEnds < 0) {
+        // Half-way between faults, so a save never waits behind one.
+        const int saveOffset = options.faultEverySeconds / 2;
+        if ((second + saveOffset) % options.savesEverySeconds == 0 && faultEnds < 0) {
             saves.push_back(CaptureAndSave(*window, *scope, folder, second));
         }
         if (second % 60 == 0) {
