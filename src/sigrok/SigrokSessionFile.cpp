@@ -136,10 +136,10 @@ int SendChannel(const sr_output* output, sr_channel* channel, const SessionChann
     encoding.offset = {0, 1};
     GSList* channels = g_slist_append(nullptr, channel);
     sr_analog_meaning meaning{SR_MQ_VOLTAGE, SR_UNIT_VOLT, static_cast<sr_mqflag>(0), channels};
-    sr_analog_spec spec{encoding.digits};
+    sr_analog_spec precision{encoding.digits};
     std::vector<float> data = samples.volts;
     sr_datafeed_analog analog{data.data(), static_cast<std::uint32_t>(data.size()), &encoding,
-                              &meaning, &spec};
+                              &meaning, &precision};
     const sr_datafeed_packet packet{SR_DF_ANALOG, &analog};
     GString* out = nullptr;
     const int result = sr_output_send(output, &packet, &out);
