@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,6 +53,10 @@ void ScopeRaster::LineTo(std::int64_t x, std::int64_t y, ColorRef pen) {
     const RasterPoint from = pen_;
     MoveTo(x, y);
     const RasterPoint to = pen_;
+    if (Inside(from.x, from.y) && Inside(to.x, to.y)) {
+        LineInside(from, to, pen);
+        return;
+    }
     const std::int64_t dx = to.x - from.x;
     const std::int64_t dy = to.y - from.y;
     const std::int64_t adx = std::abs(dx);
@@ -86,6 +91,66 @@ void ScopeRaster::LineTo(std::int64_t x, std::int64_t y, ColorRef pen) {
             ++offset;
         }
     }
+}
+
+// The same steps as LineTo from step 0, where the offset is 0 and the remainder is major,
+// walking a pointer through the pixels instead of clipping each one.
+void ScopeRaster::LineInside(RasterPoint from, RasterPoint to, ColorRef pen) {
+    const std::int64_t dx = to.x - from.x;
+    const std::int64_t dy = to.y - from.y;
+    const std::int64_t adx = std::abs(dx);
+    const std::int64_t ady = std::abs(dy);
+    const bool xMajor = adx >= ady;
+    const std::int64_t major = xMajor ? adx : ady;
+    const std::int64_t minor = xMajor ? ady : adx;
+    constexpr std::ptrdiff_t Across = 3;
+    constexpr auto Down = static_cast<std::ptrdiff_t>(RowBytes);
+    const std::ptrdiff_t xStep = dx > 0 ? Across : -Across;
+    const std::ptrdiff_t yStep = dy > 0 ? Down : -Down;
+    const std::ptrdiff_t majorStep = xMajor ? xStep : yStep;
+    const std::ptrdiff_t minorStep =
+        xMajor ? (dy >= 0 ? Down : -Down) : (dx >= 0 ? Across : -Across);
+    const auto red = static_cast<std::uint8_t>(pen & 0xFF);
+    const auto green = static_cast<std::uint8_t>((pen >> 8) & 0xFF);
+    const auto blue = static_cast<std::uint8_t>((pen >> 16) & 0xFF);
+    std::uint8_t* at = pixels_.data() + Offset(from.x, from.y);
+    const std::int64_t denominator = 2 * major;
+    std::int64_t remainder = major;
+    for (std::int64_t t = 0; t < major; ++t) {
+        at[0] = red;
+        at[1] = green;
+        at[2] = blue;
+        remainder += 2 * minor;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            at += minorStep;
+        }
+        at += majorStep;
+    }
+}
+
+void ScopeRaster::PaintRow(std::int64_t y, const RowMask& mask, ColorRef ink) {
+    if (y < 0 || y >= Height) return;
+    std::uint8_t* row = pixels_.data() + Offset(0, y);
+    std::memset(row, 0, RowBytes);
+    constexpr std::uint64_t lastWordMask = ~std::uint64_t{0} >> (RowWords * 64 - Width);
+    for (std::size_t word = 0; word < RowWords; ++word) {
+        std::uint64_t bits = mask[word];
+        if (word + 1 == RowWords) bits &= lastWordMask;
+        while (bits != 0) {
+            std::uint8_t* at =
+                row + (word * 64 + static_cast<std::size_t>(std::countr_zero(bits))) * 3;
+            bits &= bits - 1;
+            at[0] = static_cast<std::uint8_t>(ink & 0xFF);
+            at[1] = static_cast<std::uint8_t>((ink >> 8) & 0xFF);
+            at[2] = static_cast<std::uint8_t>((ink >> 16) & 0xFF);
+        }
+    }
+}
+
+void ScopeRaster::CopyRow(std::int64_t from, std::int64_t to) {
+    if (from < 0 || from >= Height || to < 0 || to >= Height || from == to) return;
+    std::memcpy(pixels_.data() + Offset(0, to), pixels_.data() + Offset(0, from), RowBytes);
 }
 
 void ScopeRaster::FillRect(std::int64_t left, std::int64_t top, std::int64_t right,
