@@ -54,7 +54,6 @@ TracePath ChannelTracePath(const TScopeFrame& frame, const ScopeDisplayState& st
     const std::array<std::int64_t, TracePoints> rows =
         TraceRows(view, PivotSample(state.TriggerPosition), zoom.kT);
     TracePath path = NewTracePath(frame.DisplayType != 0, {11, rows[0]});
-    path.points.reserve(TracePoints / 2);
     for (std::size_t i = 0; i < TracePoints; i += 4) {
         const std::int64_t x = PlotLeft + RoundToPixel(static_cast<double>(i) * 300 * 0.002);
         AddTracePoint(path, x, rows[i]);
@@ -77,7 +76,6 @@ TracePath XYPlotPath(const TScopeFrame& frame, const ScopeDisplayState& shown) {
     const double shift1 = static_cast<double>(state.Ch1Position - frame.Ch1Pos);
     const double shift2 = static_cast<double>(state.Ch2Position - frame.Ch2Pos);
     TracePath path;
-    path.points.reserve(TracePoints);
     for (std::size_t i = 0; i < TracePoints; ++i) {
         const double x = (frame.Ch1Data[i] - 2.0 - shift1 - 125.0) * zoom.kV1 + 125.0;
         const double y = (frame.Ch2Data[i] - 27.0 - shift2 - 100.0) * zoom.kV2 + 100.0;

@@ -19,6 +19,10 @@ std::int64_t Limit(std::int64_t value, std::int64_t limit) {
     return std::clamp(value, -limit, limit);
 }
 
+RasterPoint Limited(std::int64_t x, std::int64_t y) {
+    return {Limit(x, CoordinateLimit), Limit(y, CoordinateLimit)};
+}
+
 // Smallest integer not below num / den, for den > 0.
 std::int64_t CeilDiv(std::int64_t num, std::int64_t den) {
     const std::int64_t q = num / den;
@@ -43,20 +47,43 @@ StepRange StepsInside(std::int64_t start, std::int64_t step, std::int64_t count,
 ScopeRaster::ScopeRaster() : pixels_(static_cast<std::size_t>(Width) * Height * 3, 0) {}
 
 void ScopeRaster::MoveTo(std::int64_t x, std::int64_t y) {
-    pen_ = {Limit(x, CoordinateLimit), Limit(y, CoordinateLimit)};
+    pen_ = Limited(x, y);
+}
+
+void ScopeRaster::LineTo(std::int64_t x, std::int64_t y, ColorRef pen) {
+    const RasterPoint from = pen_;
+    pen_ = Limited(x, y);
+    Line(from, pen_, pen);
+}
+
+void ScopeRaster::Polyline(RasterPoint start, std::span<const RasterPoint> points, ColorRef pen) {
+    RasterPoint from = Limited(start.x, start.y);
+    for (const RasterPoint& point : points) {
+        const RasterPoint to = Limited(point.x, point.y);
+        Line(from, to, pen);
+        from = to;
+    }
+    pen_ = from;
+}
+
+void ScopeRaster::Line(RasterPoint from, RasterPoint to, ColorRef pen) {
+    if (Inside(from.x, from.y) && Inside(to.x, to.y)) {
+        LineInside(from, to, pen);
+        return;
+    }
+    // Every pixel of a line lies between its ends on both axes, so ends beyond the same
+    // edge leave nothing to draw.
+    if ((from.x < 0 && to.x < 0) || (from.x >= Width && to.x >= Width) ||
+        (from.y < 0 && to.y < 0) || (from.y >= Height && to.y >= Height)) {
+        return;
+    }
+    LineClipped(from, to, pen);
 }
 
 // Bresenham along the major axis: the minor offset of step t is t * minor / major
 // rounded, halves away from the start. Only the steps that fall inside the picture are
 // visited, however long the line is.
-void ScopeRaster::LineTo(std::int64_t x, std::int64_t y, ColorRef pen) {
-    const RasterPoint from = pen_;
-    MoveTo(x, y);
-    const RasterPoint to = pen_;
-    if (Inside(from.x, from.y) && Inside(to.x, to.y)) {
-        LineInside(from, to, pen);
-        return;
-    }
+void ScopeRaster::LineClipped(RasterPoint from, RasterPoint to, ColorRef pen) {
     const std::int64_t dx = to.x - from.x;
     const std::int64_t dy = to.y - from.y;
     const std::int64_t adx = std::abs(dx);
@@ -93,7 +120,7 @@ void ScopeRaster::LineTo(std::int64_t x, std::int64_t y, ColorRef pen) {
     }
 }
 
-// The same steps as LineTo from step 0, where the offset is 0 and the remainder is major,
+// The same steps as LineClipped from step 0, where the offset is 0 and the remainder is major,
 // walking a pointer through the pixels instead of clipping each one.
 void ScopeRaster::LineInside(RasterPoint from, RasterPoint to, ColorRef pen) {
     const std::int64_t dx = to.x - from.x;

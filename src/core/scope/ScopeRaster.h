@@ -58,6 +58,8 @@ class ScopeRaster {
     void MoveTo(std::int64_t x, std::int64_t y);
     void LineTo(std::int64_t x, std::int64_t y, ColorRef pen);
     RasterPoint PenPosition() const { return pen_; }
+    // MoveTo the start, then LineTo each point in turn.
+    void Polyline(RasterPoint start, std::span<const RasterPoint> points, ColorRef pen);
 
     // Pixels left <= x < right, top <= y < bottom.
     void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
@@ -89,8 +91,11 @@ class ScopeRaster {
         return (static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)) * 3;
     }
 
+    // The line of LineTo between ends already pulled in.
+    void Line(RasterPoint from, RasterPoint to, ColorRef pen);
     // A line whose ends are both in the picture stays in it throughout.
     void LineInside(RasterPoint from, RasterPoint to, ColorRef pen);
+    void LineClipped(RasterPoint from, RasterPoint to, ColorRef pen);
 
     std::vector<std::uint8_t> pixels_;
     RasterPoint pen_;
