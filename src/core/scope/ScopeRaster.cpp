@@ -42,6 +42,28 @@ StepRange StepsInside(std::int64_t start, std::int64_t step, std::int64_t count,
     return {std::max<std::int64_t>(0, start - (extent - 1)), std::min(count - 1, start)};
 }
 
+// Eight pixels of one colour, 24 bytes that repeat along a row. Rows are filled in these
+// whole runs: the margin strips are many short rows, for which a string instruction
+// costs more to start than it saves.
+struct PixelRun {
+    std::array<std::uint8_t, 24> bytes;
+
+    explicit PixelRun(ColorRef color) {
+        for (std::size_t at = 0; at < bytes.size(); at += 3) {
+            bytes[at] = static_cast<std::uint8_t>(color & 0xFF);
+            bytes[at + 1] = static_cast<std::uint8_t>((color >> 8) & 0xFF);
+            bytes[at + 2] = static_cast<std::uint8_t>((color >> 16) & 0xFF);
+        }
+    }
+};
+
+void FillPixels(std::uint8_t* at, std::size_t count, const PixelRun& run) {
+    for (; count >= 8; count -= 8, at += run.bytes.size()) {
+        std::memcpy(at, run.bytes.data(), run.bytes.size());
+    }
+    for (; count > 0; --count, at += 3) std::memcpy(at, run.bytes.data(), 3);
+}
+
 }  // namespace
 
 ScopeRaster::ScopeRaster() : pixels_(static_cast<std::size_t>(Width) * Height * 3, 0) {}
@@ -159,7 +181,7 @@ void ScopeRaster::LineInside(RasterPoint from, RasterPoint to, ColorRef pen) {
 void ScopeRaster::PaintRow(std::int64_t y, const RowMask& mask, ColorRef ink) {
     if (y < 0 || y >= Height) return;
     std::uint8_t* row = pixels_.data() + Offset(0, y);
-    std::memset(row, 0, RowBytes);
+    FillPixels(row, Width, PixelRun(BlackColor));
     constexpr std::uint64_t lastWordMask = ~std::uint64_t{0} >> (RowWords * 64 - Width);
     for (std::size_t word = 0; word < RowWords; ++word) {
         std::uint64_t bits = mask[word];
@@ -177,7 +199,13 @@ void ScopeRaster::PaintRow(std::int64_t y, const RowMask& mask, ColorRef ink) {
 
 void ScopeRaster::CopyRow(std::int64_t from, std::int64_t to) {
     if (from < 0 || from >= Height || to < 0 || to >= Height || from == to) return;
-    std::memcpy(pixels_.data() + Offset(0, to), pixels_.data() + Offset(0, from), RowBytes);
+    std::uint8_t* target = pixels_.data() + Offset(0, to);
+    const std::uint8_t* source = pixels_.data() + Offset(0, from);
+    // In fixed pieces, which compile to plain moves, as for the fills above.
+    constexpr std::size_t chunk = 64;
+    std::size_t at = 0;
+    for (; at + chunk <= RowBytes; at += chunk) std::memcpy(target + at, source + at, chunk);
+    std::memcpy(target + at, source + at, RowBytes % chunk);
 }
 
 void ScopeRaster::FillRect(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -187,21 +215,9 @@ void ScopeRaster::FillRect(std::int64_t left, std::int64_t top, std::int64_t rig
     const std::int64_t y0 = std::max<std::int64_t>(top, 0);
     const std::int64_t y1 = std::min<std::int64_t>(bottom, Height);
     if (x0 >= x1 || y0 >= y1) return;
-    // The graticule clears the whole picture on every render: fill rows as byte runs.
-    const std::array<std::uint8_t, 3> rgb{static_cast<std::uint8_t>(color & 0xFF),
-                                          static_cast<std::uint8_t>((color >> 8) & 0xFF),
-                                          static_cast<std::uint8_t>((color >> 16) & 0xFF)};
-    const auto rowBytes = static_cast<std::size_t>(x1 - x0) * 3;
-    for (std::int64_t y = y0; y < y1; ++y) {
-        std::uint8_t* row =
-            pixels_.data() +
-            (static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x0)) * 3;
-        if (rgb[0] == rgb[1] && rgb[1] == rgb[2]) {
-            std::memset(row, rgb[0], rowBytes);
-            continue;
-        }
-        for (std::size_t at = 0; at < rowBytes; at += 3) std::memcpy(row + at, rgb.data(), 3);
-    }
+    const PixelRun run(color);
+    const auto count = static_cast<std::size_t>(x1 - x0);
+    for (std::int64_t y = y0; y < y1; ++y) FillPixels(pixels_.data() + Offset(x0, y), count, run);
 }
 
 void ScopeRaster::Rectangle(std::int64_t left, std::int64_t top, std::int64_t right,
