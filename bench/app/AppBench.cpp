@@ -57,7 +57,8 @@ class PaintCounter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++total;
-            ++byClass[watched->metaObject()->className()];
+            ++byClass[std::string(watched->metaObject()->className()) + ":" +
+                      watched->objectName().toStdString()];
         }
         return false;
     }
@@ -70,7 +71,7 @@ void PrintPaints(const PaintCounter& counter, int seconds) {
     for (const auto& [name, count] : counter.byClass) classes.emplace_back(count, name);
     std::sort(classes.rbegin(), classes.rend());
     std::printf("widget paints while running:    %.2f /s", counter.total / double(seconds));
-    for (std::size_t i = 0; i < std::min<std::size_t>(classes.size(), 4); ++i)
+    for (std::size_t i = 0; i < std::min<std::size_t>(classes.size(), 40); ++i)
         std::printf("%s %s %.2f", i == 0 ? " (" : ",", classes[i].second.c_str(),
                     classes[i].first / double(seconds));
     std::printf("%s\n", classes.empty() ? "" : ")");
