@@ -11,9 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -32,6 +34,7 @@ using namespace wavetrak::bench;
 namespace {
 
 constexpr int RunSeconds = 30;
+constexpr int PaintCountSeconds = 10;
 constexpr int IdleSeconds = 10;
 
 // CPU per cent of one core over the time the event loop runs. A plain event loop, not
@@ -45,6 +48,33 @@ double CpuPercentOver(int seconds) {
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     return 100.0 * (CpuSeconds() - before) / (clock.elapsed() / 1000.0);
+}
+
+// Counts the paint events of every widget, by class. Installed only while counting: a filter on
+// the whole application sees every event and would add to the CPU measured.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++total;
+            ++byClass[std::string(watched->metaObject()->className()) + ":" +
+                      watched->objectName().toStdString()];
+        }
+        return false;
+    }
+    int total = 0;
+    std::map<std::string, int> byClass;
+};
+
+void PrintPaints(const PaintCounter& counter, int seconds) {
+    std::vector<std::pair<int, std::string>> classes;
+    for (const auto& [name, count] : counter.byClass) classes.emplace_back(count, name);
+    std::sort(classes.rbegin(), classes.rend());
+    std::printf("widget paints while running:    %.2f /s", counter.total / double(seconds));
+    for (std::size_t i = 0; i < std::min<std::size_t>(classes.size(), 40); ++i)
+        std::printf("%s %s %.2f", i == 0 ? " (" : ",", classes[i].second.c_str(),
+                    classes[i].first / double(seconds));
+    std::printf("%s\n", classes.empty() ? "" : ")");
 }
 
 }  // namespace
@@ -88,6 +118,19 @@ int main(int argc, char** argv) {
     std::printf(
         "trace refreshes:                %.2f /s (design cap %.2f /s); frame loads %.2f /s\n",
         traceRefreshes / double(RunSeconds), cap, loads / double(RunSeconds));
+    // A displayed frame is one that changed the traces; the CPU of all the others is its cost too.
+    if (traceRefreshes > 0)
+        std::printf("CPU per displayed frame:        %.3f ms\n",
+                    runningCpu * 10.0 * RunSeconds / traceRefreshes);
+
+    const int refreshesBeforeCount = traceRefreshes;
+    PaintCounter paints;
+    application.installEventFilter(&paints);
+    RunEventsFor(PaintCountSeconds * 1000);
+    application.removeEventFilter(&paints);
+    PrintPaints(paints, PaintCountSeconds);
+    std::printf("trace refreshes while counting: %.2f /s\n",
+                (traceRefreshes - refreshesBeforeCount) / double(PaintCountSeconds));
     PressButton(*first, "STOP");
 
     // Eleven scope windows open.

@@ -4,6 +4,7 @@
 // it samples memory, descriptors, frames and CPU; at the end it prints the tables and a
 // verdict. Run it under Xvfb (bench/soak.sh).
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ struct FaultRun {
     std::string name;
     int start;
     int end;
-    int recoveredAfter = -1;  // seconds after the end until a full second at the cap
+    double recoveredAfter = -1;  // seconds from the end to the first refresh of a full second
 };
 
 struct Save {
@@ -133,6 +134,18 @@ Save CaptureAndSave(TfrmMain& window, TfrmOSCChild& scope, const QTemporaryDir& 
     return save;
 }
 
+// Seconds from since until the first refresh that begins a second holding the capped number
+// of refreshes (one fewer for the phase the window may cut); -1 while there is none yet.
+double FirstRefreshOfAFullSecond(const std::vector<qint64>& times, qint64 since, qint64 now,
+                                 double cap) {
+    for (auto at = std::lower_bound(times.begin(), times.end(), since); at != times.end(); ++at) {
+        const auto end = std::lower_bound(at, times.end(), *at + 1000);
+        if (end - at >= cap - 1) return static_cast<double>(*at - since) / 1000.0;
+        if (*at + 1000 > now) return -1;
+    }
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,11 +182,16 @@ int main(int argc, char** argv) {
     PressButton(*scope, "Setup Para.");
     if (!PressWhenEnabled(*scope, "RUN", 15000)) return 1;
 
+    // Each refresh's time, so a recovery is timed to the refresh and not to the whole second.
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> refreshTimes;
     int refreshes = 0;
     auto lastTrace = scope->Frame().Ch1Data;
     QObject::connect(window.get(), &TfrmMain::frameLoaded, [&] {
         if (scope->Frame().Ch1Data == lastTrace) return;
         ++refreshes;
+        refreshTimes.push_back(clock.elapsed());
         lastTrace = scope->Frame().Ch1Data;
     });
 
@@ -184,13 +202,12 @@ int main(int argc, char** argv) {
     std::vector<Save> saves;
     std::size_t nextFault = 0;
     int faultEnds = -1;
+    qint64 faultEndedAt = 0;
     int refreshesAtMinute = 0;
     double cpuAtMinute = CpuSeconds();
     const int total = options.minutes * 60;
     for (int second = 1; second <= total; ++second) {
-        const int before = refreshes;
         RunEventsFor(1000);
-        const int thisSecond = refreshes - before;
         // A fault is only begun when there is time after it to see the run recover.
         const Fault& due = faults[nextFault % faults.size()];
         if (second % options.faultEverySeconds == 0 && faultEnds < 0 &&
@@ -203,14 +220,20 @@ int main(int argc, char** argv) {
         if (second == faultEnds) {
             WriteFaults(faultsFile, "");
             faultEnds = -1;
+            faultEndedAt = clock.elapsed();
+            refreshTimes.clear();  // only those after the end are looked at
         }
         if (!faultRuns.empty() && faultRuns.back().recoveredAfter < 0 && faultEnds < 0 &&
-            second > faultRuns.back().end && thisSecond >= cap - 1) {
-            faultRuns.back().recoveredAfter = second - faultRuns.back().end;
+            second > faultRuns.back().end) {
+            const double at =
+                FirstRefreshOfAFullSecond(refreshTimes, faultEndedAt, clock.elapsed(), cap);
+            if (at >= 0) faultRuns.back().recoveredAfter = at;
         }
-        // Half-way between faults, so a save never waits behind one.
+        // Half-way between faults, so a save never waits behind one; the first falls in the
+        // first five minutes, so what a first capture and save allocate once is not counted
+        // as growth.
         const int saveOffset = options.faultEverySeconds / 2;
-        if ((second + saveOffset) % options.savesEverySeconds == 0 && faultEnds < 0) {
+        if (second % options.savesEverySeconds == saveOffset && faultEnds < 0) {
             saves.push_back(CaptureAndSave(*window, *scope, folder, second));
         }
         if (second % 60 == 0) {
@@ -234,7 +257,7 @@ int main(int argc, char** argv) {
     std::printf("\n| fault | from s | to s | full rate again after s |\n|---|---|---|---|\n");
     bool recovered = true;
     for (const FaultRun& f : faultRuns) {
-        std::printf("| %s | %d | %d | %d |\n", f.name.c_str(), f.start, f.end, f.recoveredAfter);
+        std::printf("| %s | %d | %d | %.2f |\n", f.name.c_str(), f.start, f.end, f.recoveredAfter);
         recovered = recovered && f.recoveredAfter >= 0 && f.recoveredAfter <= 2;
     }
     std::printf("\n| save at s | picture | data file |\n|---|---|---|\n");

@@ -35,6 +35,9 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setFixedHeight(PanelHeight);
+    // Filled by itself, so a new count repaints the panel and not the toolbar and the main
+    // window beneath it.
+    setAutoFillBackground(true);
     refresh_.setSingleShot(true);
     refresh_.setInterval(TransferRefreshMs);
     connect(&refresh_, &QTimer::timeout, this, &StatusPanelWidget::ShowTransfers);
@@ -63,6 +66,8 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
     label1_->setFixedWidth(
         label1_->fontMetrics().horizontalAdvance(QStringLiteral("FrameRate = 9999")));
     txLayout->addWidget(label1_);
+    // Its text never sizes it: a new message leaves the panel's layout as it is.
+    txStr_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(txStr_, 1);
 
     layout->addWidget(TotalCaption(QStringLiteral("TX"), Qt::red, this));
@@ -81,6 +86,11 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
     linkState_->setObjectName(QStringLiteral("LinkState"));
     linkState_->setFixedWidth(LinkStateWidth);
     layout->addWidget(linkState_);
+
+    // Fixed in both directions, so a new text repaints the field and asks for no layout.
+    const int fieldHeight = PanelHeight - 2;
+    for (QLabel* field : {txTot_, rxTot_, linkState_}) field->setFixedHeight(fieldHeight);
+    label1_->setFixedHeight(fieldHeight);
 }
 
 // The link reports every message; the transfer fields are shown a few times a second, so a

@@ -162,7 +162,10 @@ void LinkSession::WritePaced(std::span<const std::uint8_t> bytes) {
             return;
         }
         bytes = bytes.subspan(n);
-        if (options_.chunkSize > 0 && !bytes.empty()) std::this_thread::sleep_for(ChunkGap);
+        // Paced, each chunk already goes at its own time; unpaced, a gap keeps the pieces
+        // from running together in the reader's buffer.
+        if (options_.chunkSize > 0 && options_.paceBaud == 0 && !bytes.empty())
+            std::this_thread::sleep_for(ChunkGap);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -26,46 +27,66 @@ int Coordinate(qreal value) {
 
 }  // namespace
 
-QImage RasterImage(const ScopeRaster& raster) {
-    QImage image(ScopeRaster::Width, ScopeRaster::Height, QImage::Format_RGB888);
-    const auto rgb = raster.Rgb();
-    constexpr std::size_t rowBytes = ScopeRaster::Width * 3;
-    for (int y = 0; y < ScopeRaster::Height; ++y) {
-        std::memcpy(image.scanLine(y), rgb.data() + static_cast<std::size_t>(y) * rowBytes,
-                    rowBytes);
+// The picture in a child of its own: opaque, so a new picture repaints it alone and not the
+// panels, tabs and window frame beneath. The screen itself is a row taller than the picture;
+// that row still shows what lies beneath, as it always has.
+class ScopeScreen::Picture : public QWidget {
+  public:
+    Picture(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+        setObjectName("ScopePicture");
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        hide();
     }
-    return image;
-}
 
-ScopeScreen::ScopeScreen(QWidget* parent) : QWidget(parent) {
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        // A whole-number scale on high-density screens, never smoothed, so every picture
+        // pixel stays a sharp block.
+        const qreal ratio = devicePixelRatioF();
+        const int factor = std::max(1, static_cast<int>(std::lround(ratio)));
+        if (factor == 1) {
+            painter.drawImage(QPoint(0, 0), image_);
+            return;
+        }
+        QImage scaled =
+            image_.scaled(image_.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        scaled.setDevicePixelRatio(factor);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QPoint(0, 0), scaled);
+    }
+
+  private:
+    const QImage& image_;
+};
+
+ScopeScreen::ScopeScreen(QWidget* parent)
+    : QWidget(parent),
+      image_(ScopeRaster::Width, ScopeRaster::Height, QImage::Format_RGB32),
+      picture_(new Picture(image_, this)) {
     setObjectName("PaintBox1");
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    image_.fill(Qt::black);
+    picture_->setGeometry(0, 0, ScopeRaster::Width, ScopeRaster::Height);
 }
 
-// While running most polled frames leave the picture as it was; those cost no repaint.
+// While running most polled frames leave the picture as it was; those cost no repaint. The
+// picture is held in the screen's own 32-bit format, so a paint only copies it.
 void ScopeScreen::ShowRaster(const ScopeRaster& raster) {
-    QImage image = RasterImage(raster);
-    if (image == image_) return;
-    image_ = std::move(image);
-    update();
-}
-
-void ScopeScreen::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) return;
-    QPainter painter(this);
-    // A whole-number scale on high-density screens, never smoothed, so every picture
-    // pixel stays a sharp block.
-    const qreal ratio = devicePixelRatioF();
-    const int factor = std::max(1, static_cast<int>(std::lround(ratio)));
-    if (factor == 1) {
-        painter.drawImage(QPoint(0, 0), image_);
+    const auto rgb = raster.Rgb();
+    if (picture_->isVisible() && std::equal(rgb.begin(), rgb.end(), shown_.begin(), shown_.end()))
         return;
+    shown_.assign(rgb.begin(), rgb.end());
+    constexpr std::size_t rowBytes = ScopeRaster::Width * 3;
+    for (int y = 0; y < ScopeRaster::Height; ++y) {
+        const std::uint8_t* from = rgb.data() + static_cast<std::size_t>(y) * rowBytes;
+        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = 0; x < ScopeRaster::Width; ++x, from += 3)
+            to[x] = qRgb(from[0], from[1], from[2]);
     }
-    QImage scaled =
-        image_.scaled(image_.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    scaled.setDevicePixelRatio(factor);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), scaled);
+    picture_->show();
+    picture_->update();
 }
 
 void ScopeScreen::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 #include "scope/ScopeRaster.h"
 #include "scope/ScopeViewUpdate.h"
@@ -17,7 +19,6 @@ class ScopeScreen : public QWidget {
 
     // Takes a copy of the picture and repaints when it differs from the one shown.
     void ShowRaster(const ScopeRaster& raster);
-    const QImage& Image() const { return image_; }
 
   signals:
     void mousePressed(wavetrak::MouseButton button, int x, int y);
@@ -25,16 +26,15 @@ class ScopeScreen : public QWidget {
     void mouseReleased(wavetrak::MouseButton button, int x, int y);
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    class Picture;
     QImage image_;
+    Picture* picture_;
+    std::vector<std::uint8_t> shown_;  // the raster's bytes as last shown
 };
-
-// The picture as an image of the same size and pixels.
-QImage RasterImage(const ScopeRaster& raster);
 
 }  // namespace wavetrak

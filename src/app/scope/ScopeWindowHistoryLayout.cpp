@@ -36,6 +36,7 @@ void BuildHistoryStrip(QWidget* page, ScopeWindowControls& c) {
     c.HistoryLabel = new QLabel(page);
     c.HistoryLabel->setObjectName("HistoryLabel");
     c.HistoryLabel->setGeometry(314, 432, 270, 20);
+    c.HistoryLabel->setFixedSize(270, 20);  // a new count never asks for a new layout
 }
 
 void BuildTrendPage(QTabWidget* pages, ScopeWindowControls& c) {
@@ -53,6 +54,7 @@ void BuildTrendPage(QTabWidget* pages, ScopeWindowControls& c) {
     c.TrendFile = new QLabel("No trend log", c.TabSheet4);
     c.TrendFile->setObjectName("TrendFile");
     c.TrendFile->setGeometry(286, 10, 300, 22);
+    c.TrendFile->setFixedSize(300, 22);
     c.TrendPlot1 = new TrendPlot(c.TabSheet4);
     c.TrendPlot1->setObjectName("TrendPlot1");
     c.TrendPlot1->setGeometry(4, 40, 588, 412);

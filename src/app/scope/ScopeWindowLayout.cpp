@@ -44,6 +44,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, 
               int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = Place(new QLabel(text, parent), name, left, top, width, height);
     label->setAlignment(alignment);
+    // Fixed, so a new reading repaints the label alone and never asks for a new layout.
+    label->setFixedSize(width, height);
     return label;
 }
 

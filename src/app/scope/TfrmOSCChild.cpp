@@ -56,6 +56,9 @@ TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
       history_(static_cast<std::size_t>(std::max(host.HistoryFrames(), 0))) {
     setObjectName("frmOSCChild");
     setFixedSize(ClientWidth, ClientHeight);
+    // Filled by itself, so a changed reading repaints the window's own widgets and not the
+    // frame and title bar of the window around it.
+    setAutoFillBackground(true);
     c_ = BuildScopeWindowControls(this);
     SetNotesLines(model_.NotesLines());
     Connect();

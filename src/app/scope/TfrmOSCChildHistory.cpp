@@ -91,10 +91,16 @@ void TfrmOSCChild::UpdateHistoryStrip() {
     }
     if (c_.HistoryLabel->text() != text) c_.HistoryLabel->setText(text);
     const int last = size == 0 ? 0 : static_cast<int>(size - 1);
-    const int value = browsing_ ? static_cast<int>(history_.ShownAge().value_or(0)) : last;
-    if (c_.HistorySlider->maximum() != last || c_.HistorySlider->value() != value) {
+    // While this window runs, the disabled slider rests at its end, as at the newest frame,
+    // instead of being repainted for every frame kept; the run's end sets the real range.
+    const bool resting = RunsHere() && size > 1;
+    const int maximum = resting ? 1 : last;
+    const int value = resting     ? 1
+                      : browsing_ ? static_cast<int>(history_.ShownAge().value_or(0))
+                                  : last;
+    if (c_.HistorySlider->maximum() != maximum || c_.HistorySlider->value() != value) {
         const QSignalBlocker blocker(c_.HistorySlider);
-        c_.HistorySlider->setRange(0, last);
+        c_.HistorySlider->setRange(0, maximum);
         c_.HistorySlider->setValue(value);
     }
     if (c_.HistorySlider->isEnabled() != browsable) c_.HistorySlider->setEnabled(browsable);

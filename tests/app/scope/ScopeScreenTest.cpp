@@ -121,9 +121,11 @@ class PaintCounter : public QObject {
 void ScopeScreenTest::unchangedPictureIsNotRepainted() {
     TfrmOSCChild* window = Open(0);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    ScopeScreen* screen = window->Controls().PaintBox1;
+    // The picture is a child of the screen of its own, painted alone.
+    auto* picture = window->Controls().PaintBox1->findChild<QWidget*>("ScopePicture");
+    QVERIFY(picture != nullptr);
     PaintCounter counter;
-    screen->installEventFilter(&counter);
+    picture->installEventFilter(&counter);
     TScopeFrame frame = SampleFrame();
     window->LoadFrame(frame);
     QTRY_VERIFY(counter.paints > 0);
