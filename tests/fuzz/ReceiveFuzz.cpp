@@ -35,11 +35,15 @@ enum class Event : std::uint8_t {
     kMaxValue = BoxRunsLoop,
 };
 
+constexpr std::size_t LargestChunk = 8192;
+
 void Feed(LinkHarness& h, FuzzedDataProvider& input, std::size_t maxChunk, std::uint64_t& fed) {
+    // One buffer for every chunk of the run: the link copies what it keeps.
+    static std::array<std::uint8_t, LargestChunk> buffer;
     const auto size = input.ConsumeIntegralInRange<std::size_t>(0, maxChunk);
-    const std::vector<std::uint8_t> chunk = input.ConsumeBytes<std::uint8_t>(size);
-    h.link.COMMReceiveData(chunk);
-    fed += chunk.size();
+    const std::size_t got = input.ConsumeData(buffer.data(), size);
+    h.link.COMMReceiveData(std::span(buffer).first(got));
+    fed += got;
 }
 
 void SendValues(LinkHarness& h, FuzzedDataProvider& input) {
@@ -81,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Feed(h, input, 64, fed);
                 break;
             case Event::LargeChunk:
-                Feed(h, input, 8192, fed);
+                Feed(h, input, LargestChunk, fed);
                 break;
             case Event::Wait:
                 // Up to past the Auto Set's long time-out, one millisecond at a time.

@@ -4,6 +4,7 @@
 // drawn as the window would, and now and then written as PNG and SVG.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -49,12 +50,20 @@ MouseButton Button(FuzzedDataProvider& input) {
     return buttons[input.ConsumeIntegralInRange<std::size_t>(0, buttons.size() - 1)];
 }
 
+// The window of the whole run. Each input starts it afresh (a new model, the default
+// colours) but keeps its two pictures: the first draw clears and covers every pixel of
+// both, and making them anew would cost more than the drawing.
 struct Window {
-    ScopeViewModel model{CalendarDate{2026, 12, 15}};
+    ScopeViewModel model{Today()};
     DisplayColors colors;
     ScopeRaster bitmap;
     ScopeRaster screen;
 
+    static CalendarDate Today() { return CalendarDate{2026, 12, 15}; }
+    void Reset() {
+        model = ScopeViewModel{Today()};
+        colors = DisplayColors{};
+    }
     void Show(const ScopeViewUpdate& update) { model.Paint(update, colors, bitmap, screen); }
 };
 
@@ -145,18 +154,27 @@ void Act(Window& w, const TScopeFrame& frame, FuzzedDataProvider& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzedDataProvider input(data, size);
-    std::vector<std::uint8_t> bytes = input.ConsumeBytes<std::uint8_t>(ScopeFrameSize);
-    bytes.resize(ScopeFrameSize);
-    const TScopeFrame frame = FrameFromBytes(bytes.data());
+    // The frame is the input's first bytes, zero-filled when the input is shorter.
+    static std::array<std::uint8_t, ScopeFrameSize> frameBytes;
+    const std::size_t frameSize = std::min(size, ScopeFrameSize);
+    std::copy_n(data, frameSize, frameBytes.begin());
+    std::fill(frameBytes.begin() + frameSize, frameBytes.end(), 0);
+    static TScopeFrame frame;
+    frame = FrameFromBytes(frameBytes.data());
+    FuzzedDataProvider input(data + frameSize, size - frameSize);
 
-    Window w;
+    static Window w;
+    w.Reset();
+    // Drawn in the maths mode the frame carries, then measured in every mode; each mode
+    // redraws the whole screen, so only the last of them is drawn.
     w.Show(w.model.LoadFrame(frame));
+    ScopeViewUpdate lastMode;
     for (std::uint8_t mode = 0; mode < MathModeCount; ++mode) {
-        w.Show(w.model.SetMathMode(mode));
+        lastMode = w.model.SetMathMode(mode);
         w.model.MeasureFrame();
         w.model.UpdateCursorReadouts();
     }
+    w.Show(lastMode);
     while (input.remaining_bytes() > 0) Act(w, frame, input);
     return 0;
 }

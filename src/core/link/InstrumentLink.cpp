@@ -87,7 +87,12 @@ void InstrumentLink::AutoSet() {
 
 void InstrumentLink::SendCommandText(std::string_view text) {
     if (RefusedForNoConnection()) return;
-    ports_.status.SetTxStr(std::string(text) + "(" + std::to_string(text.size()) + ")");
+    // Built in one piece: every poll tick sends a request.
+    const std::string length = std::to_string(text.size());
+    std::string shown;
+    shown.reserve(text.size() + length.size() + 2);
+    shown.append(text).append("(").append(length).append(")");
+    ports_.status.SetTxStr(shown);
     gate_.StartTimeout();
     if (usbDeviceOpen_ && usbSelected_) {
         ports_.output.WriteUsb(AsBytes(text));

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <unordered_map>
@@ -41,9 +42,13 @@ struct Palette {
 
 std::optional<Palette> PaletteOf(const RgbImage& image) {
     Palette palette;
+    std::optional<ColorRef> last;
     for (std::size_t y = 0; y < image.Height(); ++y) {
         for (std::size_t x = 0; x < image.Width(); ++x) {
             const ColorRef color = image.Pixel(x, y);
+            // Screen pictures come in long runs of one colour: only a change is looked up.
+            if (color == last) continue;
+            last = color;
             if (palette.index.contains(color)) continue;
             if (palette.colors.size() == MaxPaletteColors) return std::nullopt;
             palette.index.emplace(color, static_cast<std::uint8_t>(palette.colors.size()));
@@ -60,40 +65,53 @@ int BitDepthFor(std::size_t colors) {
     return bits;
 }
 
-// Each row is preceded by its filter type, 0 (none): the palette indices of a screen
-// picture repeat in long runs, which deflate finds by itself.
-std::vector<std::uint8_t> IndexedRows(const RgbImage& image, const Palette& palette, int bits) {
+// The rows of the picture enlarged factor times: each pixel repeated across, each row
+// repeated down. Each row is preceded by its filter type, 0 (none): the palette indices of
+// a screen picture repeat in long runs, which deflate finds by itself.
+std::vector<std::uint8_t> IndexedRows(const RgbImage& image, const Palette& palette, int bits,
+                                      std::size_t factor) {
     const std::size_t perByte = 8 / static_cast<std::size_t>(bits);
-    const std::size_t rowBytes = (image.Width() + perByte - 1) / perByte;
+    const std::size_t width = image.Width() * factor;
+    const std::size_t rowBytes = (width + perByte - 1) / perByte;
     std::vector<std::uint8_t> rows;
-    rows.reserve((rowBytes + 1) * image.Height());
+    rows.reserve((rowBytes + 1) * image.Height() * factor);
+    std::vector<std::uint8_t> row(rowBytes + 1);
     for (std::size_t y = 0; y < image.Height(); ++y) {
-        rows.push_back(0);
-        const std::size_t rowStart = rows.size();
-        rows.resize(rowStart + rowBytes, 0);
+        std::fill(row.begin(), row.end(), 0);
         ColorRef last = palette.colors.front();
         std::uint8_t lastIndex = 0;
-        for (std::size_t x = 0; x < image.Width(); ++x) {
-            const ColorRef color = image.Pixel(x, y);
+        for (std::size_t x = 0; x < width; ++x) {
+            const ColorRef color = image.Pixel(x / factor, y);
             if (color != last) {
                 last = color;
                 lastIndex = palette.index.at(color);
             }
             // The leftmost pixel in the highest bits of its byte.
             const int shift = 8 - bits * static_cast<int>(x % perByte + 1);
-            rows[rowStart + x / perByte] |= static_cast<std::uint8_t>(lastIndex << shift);
+            row[1 + x / perByte] |= static_cast<std::uint8_t>(lastIndex << shift);
         }
+        for (std::size_t copy = 0; copy < factor; ++copy)
+            rows.insert(rows.end(), row.begin(), row.end());
     }
     return rows;
 }
 
-std::vector<std::uint8_t> RgbRows(const RgbImage& image) {
+std::vector<std::uint8_t> RgbRows(const RgbImage& image, std::size_t factor) {
+    const std::size_t rowBytes = image.Width() * factor * 3;
     std::vector<std::uint8_t> rows;
-    rows.reserve((image.Width() * 3 + 1) * image.Height());
+    rows.reserve((rowBytes + 1) * image.Height() * factor);
+    std::vector<std::uint8_t> row;
+    row.reserve(rowBytes + 1);
     for (std::size_t y = 0; y < image.Height(); ++y) {
-        rows.push_back(0);
-        const std::span<const std::uint8_t> row = image.Row(y);
-        rows.insert(rows.end(), row.begin(), row.end());
+        row.assign(1, 0);
+        const std::span<const std::uint8_t> pixels = image.Row(y);
+        for (std::size_t at = 0; at < pixels.size(); at += 3) {
+            for (std::size_t copy = 0; copy < factor; ++copy)
+                row.insert(row.end(), pixels.begin() + static_cast<std::ptrdiff_t>(at),
+                           pixels.begin() + static_cast<std::ptrdiff_t>(at + 3));
+        }
+        for (std::size_t copy = 0; copy < factor; ++copy)
+            rows.insert(rows.end(), row.begin(), row.end());
     }
     return rows;
 }
@@ -107,10 +125,11 @@ std::vector<std::uint8_t> Compressed(const std::vector<std::uint8_t>& data) {
     return out;
 }
 
-std::vector<std::uint8_t> Header(const RgbImage& image, int bits, std::uint8_t colorType) {
+std::vector<std::uint8_t> Header(std::size_t width, std::size_t height, int bits,
+                                 std::uint8_t colorType) {
     std::vector<std::uint8_t> header;
-    PutBig32(header, static_cast<std::uint32_t>(image.Width()));
-    PutBig32(header, static_cast<std::uint32_t>(image.Height()));
+    PutBig32(header, static_cast<std::uint32_t>(width));
+    PutBig32(header, static_cast<std::uint32_t>(height));
     // Bit depth, colour type, deflate, adaptive filtering, no interlace.
     header.insert(header.end(), {static_cast<std::uint8_t>(bits), colorType, 0, 0, 0});
     return header;
@@ -126,6 +145,27 @@ std::vector<std::uint8_t> PaletteChunk(const Palette& palette) {
     return entries;
 }
 
+// The picture enlarged factor times. Its colours, in the order they first appear, are
+// those of the enlarged picture, so the palette is found on the picture itself: at the
+// largest scale that is 64 times fewer pixels.
+std::string EncodeEnlargedPng(const RgbImage& image, std::size_t factor) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    const std::size_t width = image.Width() * factor;
+    const std::size_t height = image.Height() * factor;
+    const std::optional<Palette> palette = PaletteOf(image);
+    if (palette && !palette->colors.empty()) {
+        const int bits = BitDepthFor(palette->colors.size());
+        PutChunk(png, "IHDR", Header(width, height, bits, Indexed));
+        PutChunk(png, "PLTE", PaletteChunk(*palette));
+        PutChunk(png, "IDAT", Compressed(IndexedRows(image, *palette, bits, factor)));
+    } else {
+        PutChunk(png, "IHDR", Header(width, height, 8, TrueColor));
+        PutChunk(png, "IDAT", Compressed(RgbRows(image, factor)));
+    }
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
@@ -138,23 +178,13 @@ std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
 }
 
 std::string EncodePng(const RgbImage& image) {
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    const std::optional<Palette> palette = PaletteOf(image);
-    if (palette && !palette->colors.empty()) {
-        const int bits = BitDepthFor(palette->colors.size());
-        PutChunk(png, "IHDR", Header(image, bits, Indexed));
-        PutChunk(png, "PLTE", PaletteChunk(*palette));
-        PutChunk(png, "IDAT", Compressed(IndexedRows(image, *palette, bits)));
-    } else {
-        PutChunk(png, "IHDR", Header(image, 8, TrueColor));
-        PutChunk(png, "IDAT", Compressed(RgbRows(image)));
-    }
-    PutChunk(png, "IEND", {});
-    return png;
+    return EncodeEnlargedPng(image, 1);
 }
 
 std::string EncodePng(const ScopeRaster& raster, int scale) {
-    return EncodePng(ScaledPicture(raster, scale));
+    const auto factor =
+        static_cast<std::size_t>(std::clamp(scale, MinPictureScale, MaxPictureScale));
+    return EncodeEnlargedPng(ScaledPicture(raster, 1), factor);
 }
 
 }  // namespace wavetrak

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,11 +29,8 @@ class ManualTimer : public LinkTimer {
         if (active_) due_ = now_ + interval_;
     }
     int Interval() const override { return interval_; }
-    // The instant of its next expiry, if it runs.
-    std::optional<long> Due() const {
-        if (!active_) return std::nullopt;
-        return due_;
-    }
+    // The instant of its next expiry, or otherwise if it is stopped.
+    long DueOr(long otherwise) const { return active_ ? due_ : otherwise; }
     // True when the timer expires at this instant; it then counts the next interval.
     bool Expires() {
         if (!active_ || now_ < due_) return false;
@@ -187,10 +183,7 @@ struct LinkHarness {
     void Advance(long milliseconds) {
         const long end = now + milliseconds;
         while (now < end) {
-            long next = end;
-            for (const ManualTimer* timer : {&timer1, &timer4}) {
-                if (const std::optional<long> due = timer->Due()) next = std::min(next, *due);
-            }
+            const long next = std::min({end, timer1.DueOr(end), timer4.DueOr(end)});
             now = std::max(next, now + 1);
             if (timer1.Expires()) link.Timer1Timer();
             if (timer4.Expires()) link.Timer4Timer();

@@ -138,7 +138,10 @@ TEST(ScopeRasterFiles, PngHoldsEveryPixelAtEveryScale) {
                             last ? 253 : k * 13 % ScopeRaster::Height,
                             static_cast<ColorRef>(k * 0x010203));
         }
-        const test::ReadPng png = test::ReadPngFile(EncodePng(raster, c.scale));
+        const std::string file = EncodePng(raster, c.scale);
+        // Enlarged as it is written, the screen gives the file of its enlarged picture.
+        EXPECT_EQ(file, EncodePng(ScaledPicture(raster, c.scale))) << c.colors;
+        const test::ReadPng png = test::ReadPngFile(file);
         ASSERT_EQ(png.error, "") << c.colors;
         EXPECT_EQ(png.chunks,
                   (c.colorType == 3 ? std::vector<std::string>{"IHDR", "PLTE", "IDAT", "IEND"}
@@ -163,6 +166,7 @@ TEST(ScopeRasterFiles, ScaleIsKeptToOneToEight) {
     EXPECT_EQ(ScaledPicture(raster, 0).Width(), 324u);
     EXPECT_EQ(ScaledPicture(raster, -5).Height(), 254u);
     EXPECT_EQ(ScaledPicture(raster, 9).Width(), 324u * 8);
+    EXPECT_EQ(EncodePng(raster, 0), EncodePng(raster, 1));
     EXPECT_FALSE(IsPictureScale(0));
     EXPECT_TRUE(IsPictureScale(8));
 }
