@@ -66,9 +66,11 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
     label1_->setFixedWidth(
         label1_->fontMetrics().horizontalAdvance(QStringLiteral("FrameRate = 9999")));
     txLayout->addWidget(label1_);
-    // Its text never sizes it: a new message leaves the panel's layout as it is.
-    txStr_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    layout->addWidget(txStr_, 1);
+    // TxStr takes the place the layout leaves for it at a fixed size, set again when the
+    // panel is resized: a field that the layout sized itself would ask for a new layout of
+    // the panel at every new message.
+    layout->addStretch(1);
+    txStrSpace_ = layout->itemAt(layout->count() - 1)->spacerItem();
 
     layout->addWidget(TotalCaption(QStringLiteral("TX"), Qt::red, this));
     txTot_ = SunkenLabel(QStringLiteral("0"), Qt::AlignRight, this);
@@ -119,6 +121,18 @@ void StatusPanelWidget::SetFrameRate(std::string_view text) {
 
 void StatusPanelWidget::SetLinkState(std::string_view text) {
     SetIfChanged(linkState_, QString::fromUtf8(text));
+}
+
+void StatusPanelWidget::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    PlaceTxStr();
+}
+
+// The layout has placed its items by now: it handles the resize before the panel does.
+void StatusPanelWidget::PlaceTxStr() {
+    const QRect place = txStrSpace_->geometry();
+    txStr_->setFixedSize(place.size());
+    txStr_->move(place.topLeft());
 }
 
 void StatusPanelWidget::ShowSoon() {

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QSpacerItem;
 
 namespace wavetrak {
 
@@ -33,13 +34,18 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     void SetLinkState(std::string_view text) override;
     QLabel* LinkState() const { return linkState_; }
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    void PlaceTxStr();
     void ShowSoon();
     void ShowTransfers();
     static void SetIfChanged(QLabel* label, const QString& text);
 
     QLineEdit* edit1_;
     QLabel* txStr_;
+    QSpacerItem* txStrSpace_;  // the layout's place for TxStr, which is set there by hand
     QLabel* label1_;
     QLabel* txTot_;
     QLabel* rxTot_;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "CaptionColor.h"
+#include "ReadingBackground.h"
 #include "ScopeScreen.h"
 #include "ScopeWindowControls.h"
 
@@ -256,6 +257,7 @@ ScopeWindowControls BuildScopeWindowControls(QWidget* window) {
     BuildNotes(c.TabSheet3, c);
     BuildPopupMenu(window, c);
     BuildHistoryControls(c);
+    FillReadingsWithPageColour(c);
     return c;
 }
 
