@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -75,16 +76,19 @@ ScopeScreen::ScopeScreen(QWidget* parent)
 // picture is held in the screen's own 32-bit format, so a paint only copies it.
 void ScopeScreen::ShowRaster(const ScopeRaster& raster) {
     const auto rgb = raster.Rgb();
-    if (picture_->isVisible() && std::equal(rgb.begin(), rgb.end(), shown_.begin(), shown_.end()))
-        return;
-    shown_.assign(rgb.begin(), rgb.end());
     constexpr std::size_t rowBytes = ScopeRaster::Width * 3;
+    std::array<QRgb, ScopeRaster::Width> row{};
+    bool changed = !picture_->isVisible();
     for (int y = 0; y < ScopeRaster::Height; ++y) {
         const std::uint8_t* from = rgb.data() + static_cast<std::size_t>(y) * rowBytes;
+        for (std::size_t x = 0; x < row.size(); ++x, from += 3)
+            row[x] = qRgb(from[0], from[1], from[2]);
         auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = 0; x < ScopeRaster::Width; ++x, from += 3)
-            to[x] = qRgb(from[0], from[1], from[2]);
+        if (std::equal(row.begin(), row.end(), to)) continue;
+        std::copy(row.begin(), row.end(), to);
+        changed = true;
     }
+    if (!changed) return;
     picture_->show();
     picture_->update();
 }

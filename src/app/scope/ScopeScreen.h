@@ -2,8 +2,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <cstdint>
-#include <vector>
 
 #include "scope/ScopeRaster.h"
 #include "scope/ScopeViewUpdate.h"
@@ -34,7 +32,6 @@ class ScopeScreen : public QWidget {
     class Picture;
     QImage image_;
     Picture* picture_;
-    std::vector<std::uint8_t> shown_;  // the raster's bytes as last shown
 };
 
 }  // namespace wavetrak
