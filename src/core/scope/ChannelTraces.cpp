@@ -25,23 +25,33 @@ std::int64_t PositionOffset(std::int64_t position) {
     return std::clamp(position, LowestPosition, HighestPosition) - LowestPosition;
 }
 
-// Row of each sample after vertical and horizontal zoom, kept to rows 9..250.
-std::array<std::int64_t, TracePoints> TraceRows(const ChannelView& channel, int pivot, double kT) {
-    const double pf = static_cast<double>(PositionOffset(channel.framePosition));
-    const double pd = static_cast<double>(PositionOffset(channel.shownPosition));
-    std::array<double, TracePoints> levels;
-    for (std::size_t i = 0; i < TracePoints; ++i) {
-        levels[i] = (226.0 - channel.codes[i] - pf) * channel.kV;
+// Row of each shown sample after vertical and horizontal zoom, kept to rows 9..250.
+class TraceRows {
+  public:
+    TraceRows(const ChannelView& channel, int pivot, double kT)
+        : codes_(channel.codes),
+          framePosition_(static_cast<double>(PositionOffset(channel.framePosition))),
+          shownShift_(screen_detail::TimesSixFifths(
+              static_cast<double>(PositionOffset(channel.shownPosition)))),
+          kV_(channel.kV),
+          pivot_(pivot),
+          kT_(kT) {}
+
+    std::int64_t operator()(std::size_t k) const {
+        const std::size_t source = ResampledIndex(k, pivot_, kT_);
+        const double level = (226.0 - codes_[source] - framePosition_) * kV_;
+        const double y = screen_detail::TimesSixFifths(level) + shownShift_;
+        return std::clamp<std::int64_t>(RoundToPixel(y) + 11, 9, 250);
     }
-    ResampleAboutPivot(levels, pivot, kT);
-    std::array<std::int64_t, TracePoints> rows;
-    for (std::size_t k = 0; k < TracePoints; ++k) {
-        const double y =
-            screen_detail::TimesSixFifths(levels[k]) + screen_detail::TimesSixFifths(pd);
-        rows[k] = std::clamp<std::int64_t>(RoundToPixel(y) + 11, 9, 250);
-    }
-    return rows;
-}
+
+  private:
+    const std::array<std::uint16_t, TraceCapacity>& codes_;
+    double framePosition_;
+    double shownShift_;
+    double kV_;
+    int pivot_;
+    double kT_;
+};
 
 }  // namespace
 
@@ -51,14 +61,12 @@ TracePath ChannelTracePath(const TScopeFrame& frame, const ScopeDisplayState& st
     const ChannelView view =
         channel == 1 ? ChannelView{frame.Ch1Data, frame.Ch1Pos, state.Ch1Position, zoom.kV1}
                      : ChannelView{frame.Ch2Data, frame.Ch2Pos, state.Ch2Position, zoom.kV2};
-    const std::array<std::int64_t, TracePoints> rows =
-        TraceRows(view, PivotSample(state.TriggerPosition), zoom.kT);
-    TracePath path = NewTracePath(frame.DisplayType != 0, {11, rows[0]});
-    path.points.reserve(TracePoints / 2);
+    const TraceRows row(view, PivotSample(state.TriggerPosition), zoom.kT);
+    TracePath path = NewTracePath(frame.DisplayType != 0, {11, row(0)});
     for (std::size_t i = 0; i < TracePoints; i += 4) {
         const std::int64_t x = PlotLeft + RoundToPixel(static_cast<double>(i) * 300 * 0.002);
-        AddTracePoint(path, x, rows[i]);
-        AddTracePoint(path, x, rows[i + 1]);
+        AddTracePoint(path, x, row(i));
+        AddTracePoint(path, x, row(i + 1));
     }
     return path;
 }
@@ -77,7 +85,6 @@ TracePath XYPlotPath(const TScopeFrame& frame, const ScopeDisplayState& shown) {
     const double shift1 = static_cast<double>(state.Ch1Position - frame.Ch1Pos);
     const double shift2 = static_cast<double>(state.Ch2Position - frame.Ch2Pos);
     TracePath path;
-    path.points.reserve(TracePoints);
     for (std::size_t i = 0; i < TracePoints; ++i) {
         const double x = (frame.Ch1Data[i] - 2.0 - shift1 - 125.0) * zoom.kV1 + 125.0;
         const double y = (frame.Ch2Data[i] - 27.0 - shift2 - 100.0) * zoom.kV2 + 100.0;

@@ -4,12 +4,10 @@
 namespace wavetrak {
 
 void DrawCursors(const CursorState& cursors, ColorRef cursorColor, ScopeRaster& raster) {
-    const CursorShapes shapes = CursorShapesOf(cursors);
-    for (const PixelBox& line : shapes.lines) FillBox(raster, line, cursorColor);
-    for (const PixelBox& square : shapes.squares) FillBox(raster, square, cursorColor);
-    for (const PixelBox& inside : shapes.squareInsides) {
-        FillBox(raster, inside, Complement(cursorColor));
-    }
+    VisitCursorShapes(cursors, [&](CursorPart part, const PixelBox& box) {
+        FillBox(raster, box,
+                part == CursorPart::SquareInside ? Complement(cursorColor) : cursorColor);
+    });
 }
 
 }  // namespace wavetrak

@@ -21,9 +21,9 @@ void DrawTriggerLevelMark(std::int32_t level, ScopeRaster& raster) {
 void DrawChannelMarks(const TScopeFrame& frame, const ScopeDisplayState& state,
                       const DisplayColors& colors, ScopeRaster& raster) {
     FillBox(raster, LeftStrip, BlackColor);
-    for (const ChannelMark& mark : ChannelMarks(frame, state, colors)) {
+    VisitChannelMarks(frame, state, colors, [&](const ChannelMark& mark) {
         DrawMarkerText(raster, mark.left, mark.top, mark.label, Complement(mark.color), mark.color);
-    }
+    });
 }
 
 }  // namespace wavetrak

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +17,10 @@ constexpr std::int64_t TriangleLimit = std::int64_t{1} << 20;
 
 std::int64_t Limit(std::int64_t value, std::int64_t limit) {
     return std::clamp(value, -limit, limit);
+}
+
+RasterPoint Limited(std::int64_t x, std::int64_t y) {
+    return {Limit(x, CoordinateLimit), Limit(y, CoordinateLimit)};
 }
 
 // Smallest integer not below num / den, for den > 0.
@@ -37,21 +42,70 @@ StepRange StepsInside(std::int64_t start, std::int64_t step, std::int64_t count,
     return {std::max<std::int64_t>(0, start - (extent - 1)), std::min(count - 1, start)};
 }
 
+// Eight pixels of one colour, 24 bytes that repeat along a row. Rows are filled in these
+// whole runs: the margin strips are many short rows, for which a string instruction
+// costs more to start than it saves.
+struct PixelRun {
+    std::array<std::uint8_t, 24> bytes;
+
+    explicit PixelRun(ColorRef color) {
+        for (std::size_t at = 0; at < bytes.size(); at += 3) {
+            bytes[at] = static_cast<std::uint8_t>(color & 0xFF);
+            bytes[at + 1] = static_cast<std::uint8_t>((color >> 8) & 0xFF);
+            bytes[at + 2] = static_cast<std::uint8_t>((color >> 16) & 0xFF);
+        }
+    }
+};
+
+void FillPixels(std::uint8_t* at, std::size_t count, const PixelRun& run) {
+    for (; count >= 8; count -= 8, at += run.bytes.size()) {
+        std::memcpy(at, run.bytes.data(), run.bytes.size());
+    }
+    for (; count > 0; --count, at += 3) std::memcpy(at, run.bytes.data(), 3);
+}
+
 }  // namespace
 
 ScopeRaster::ScopeRaster() : pixels_(static_cast<std::size_t>(Width) * Height * 3, 0) {}
 
 void ScopeRaster::MoveTo(std::int64_t x, std::int64_t y) {
-    pen_ = {Limit(x, CoordinateLimit), Limit(y, CoordinateLimit)};
+    pen_ = Limited(x, y);
+}
+
+void ScopeRaster::LineTo(std::int64_t x, std::int64_t y, ColorRef pen) {
+    const RasterPoint from = pen_;
+    pen_ = Limited(x, y);
+    Line(from, pen_, pen);
+}
+
+void ScopeRaster::Polyline(RasterPoint start, std::span<const RasterPoint> points, ColorRef pen) {
+    RasterPoint from = Limited(start.x, start.y);
+    for (const RasterPoint& point : points) {
+        const RasterPoint to = Limited(point.x, point.y);
+        Line(from, to, pen);
+        from = to;
+    }
+    pen_ = from;
+}
+
+void ScopeRaster::Line(RasterPoint from, RasterPoint to, ColorRef pen) {
+    if (Inside(from.x, from.y) && Inside(to.x, to.y)) {
+        LineInside(from, to, pen);
+        return;
+    }
+    // Every pixel of a line lies between its ends on both axes, so ends beyond the same
+    // edge leave nothing to draw.
+    if ((from.x < 0 && to.x < 0) || (from.x >= Width && to.x >= Width) ||
+        (from.y < 0 && to.y < 0) || (from.y >= Height && to.y >= Height)) {
+        return;
+    }
+    LineClipped(from, to, pen);
 }
 
 // Bresenham along the major axis: the minor offset of step t is t * minor / major
 // rounded, halves away from the start. Only the steps that fall inside the picture are
 // visited, however long the line is.
-void ScopeRaster::LineTo(std::int64_t x, std::int64_t y, ColorRef pen) {
-    const RasterPoint from = pen_;
-    MoveTo(x, y);
-    const RasterPoint to = pen_;
+void ScopeRaster::LineClipped(RasterPoint from, RasterPoint to, ColorRef pen) {
     const std::int64_t dx = to.x - from.x;
     const std::int64_t dy = to.y - from.y;
     const std::int64_t adx = std::abs(dx);
@@ -88,6 +142,72 @@ void ScopeRaster::LineTo(std::int64_t x, std::int64_t y, ColorRef pen) {
     }
 }
 
+// The same steps as LineClipped from step 0, where the offset is 0 and the remainder is major,
+// walking a pointer through the pixels instead of clipping each one.
+void ScopeRaster::LineInside(RasterPoint from, RasterPoint to, ColorRef pen) {
+    const std::int64_t dx = to.x - from.x;
+    const std::int64_t dy = to.y - from.y;
+    const std::int64_t adx = std::abs(dx);
+    const std::int64_t ady = std::abs(dy);
+    const bool xMajor = adx >= ady;
+    const std::int64_t major = xMajor ? adx : ady;
+    const std::int64_t minor = xMajor ? ady : adx;
+    constexpr std::ptrdiff_t Across = 3;
+    constexpr auto Down = static_cast<std::ptrdiff_t>(RowBytes);
+    const std::ptrdiff_t xStep = dx > 0 ? Across : -Across;
+    const std::ptrdiff_t yStep = dy > 0 ? Down : -Down;
+    const std::ptrdiff_t majorStep = xMajor ? xStep : yStep;
+    const std::ptrdiff_t minorStep =
+        xMajor ? (dy >= 0 ? Down : -Down) : (dx >= 0 ? Across : -Across);
+    const auto red = static_cast<std::uint8_t>(pen & 0xFF);
+    const auto green = static_cast<std::uint8_t>((pen >> 8) & 0xFF);
+    const auto blue = static_cast<std::uint8_t>((pen >> 16) & 0xFF);
+    std::uint8_t* at = pixels_.data() + Offset(from.x, from.y);
+    const std::int64_t denominator = 2 * major;
+    std::int64_t remainder = major;
+    for (std::int64_t t = 0; t < major; ++t) {
+        at[0] = red;
+        at[1] = green;
+        at[2] = blue;
+        remainder += 2 * minor;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            at += minorStep;
+        }
+        at += majorStep;
+    }
+}
+
+void ScopeRaster::PaintRow(std::int64_t y, const RowMask& mask, ColorRef ink) {
+    if (y < 0 || y >= Height) return;
+    std::uint8_t* row = pixels_.data() + Offset(0, y);
+    FillPixels(row, Width, PixelRun(BlackColor));
+    constexpr std::uint64_t lastWordMask = ~std::uint64_t{0} >> (RowWords * 64 - Width);
+    for (std::size_t word = 0; word < RowWords; ++word) {
+        std::uint64_t bits = mask[word];
+        if (word + 1 == RowWords) bits &= lastWordMask;
+        while (bits != 0) {
+            std::uint8_t* at =
+                row + (word * 64 + static_cast<std::size_t>(std::countr_zero(bits))) * 3;
+            bits &= bits - 1;
+            at[0] = static_cast<std::uint8_t>(ink & 0xFF);
+            at[1] = static_cast<std::uint8_t>((ink >> 8) & 0xFF);
+            at[2] = static_cast<std::uint8_t>((ink >> 16) & 0xFF);
+        }
+    }
+}
+
+void ScopeRaster::CopyRow(std::int64_t from, std::int64_t to) {
+    if (from < 0 || from >= Height || to < 0 || to >= Height || from == to) return;
+    std::uint8_t* target = pixels_.data() + Offset(0, to);
+    const std::uint8_t* source = pixels_.data() + Offset(0, from);
+    // In fixed pieces, which compile to plain moves, as for the fills above.
+    constexpr std::size_t chunk = 64;
+    std::size_t at = 0;
+    for (; at + chunk <= RowBytes; at += chunk) std::memcpy(target + at, source + at, chunk);
+    std::memcpy(target + at, source + at, RowBytes % chunk);
+}
+
 void ScopeRaster::FillRect(std::int64_t left, std::int64_t top, std::int64_t right,
                            std::int64_t bottom, ColorRef color) {
     const std::int64_t x0 = std::max<std::int64_t>(left, 0);
@@ -95,21 +215,9 @@ void ScopeRaster::FillRect(std::int64_t left, std::int64_t top, std::int64_t rig
     const std::int64_t y0 = std::max<std::int64_t>(top, 0);
     const std::int64_t y1 = std::min<std::int64_t>(bottom, Height);
     if (x0 >= x1 || y0 >= y1) return;
-    // The graticule clears the whole picture on every render: fill rows as byte runs.
-    const std::array<std::uint8_t, 3> rgb{static_cast<std::uint8_t>(color & 0xFF),
-                                          static_cast<std::uint8_t>((color >> 8) & 0xFF),
-                                          static_cast<std::uint8_t>((color >> 16) & 0xFF)};
-    const auto rowBytes = static_cast<std::size_t>(x1 - x0) * 3;
-    for (std::int64_t y = y0; y < y1; ++y) {
-        std::uint8_t* row =
-            pixels_.data() +
-            (static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x0)) * 3;
-        if (rgb[0] == rgb[1] && rgb[1] == rgb[2]) {
-            std::memset(row, rgb[0], rowBytes);
-            continue;
-        }
-        for (std::size_t at = 0; at < rowBytes; at += 3) std::memcpy(row + at, rgb.data(), 3);
-    }
+    const PixelRun run(color);
+    const auto count = static_cast<std::size_t>(x1 - x0);
+    for (std::int64_t y = y0; y < y1; ++y) FillPixels(pixels_.data() + Offset(x0, y), count, run);
 }
 
 void ScopeRaster::Rectangle(std::int64_t left, std::int64_t top, std::int64_t right,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -29,6 +30,11 @@ class ScopeRaster {
   public:
     static constexpr int Width = 324;
     static constexpr int Height = 254;
+    static constexpr int RowWords = (Width + 63) / 64;
+
+    // The pixels of one row as bits: pixel x is bit x % 64 of word x / 64. Bits past the
+    // width are ignored.
+    using RowMask = std::array<std::uint64_t, RowWords>;
 
     ScopeRaster();
 
@@ -52,6 +58,8 @@ class ScopeRaster {
     void MoveTo(std::int64_t x, std::int64_t y);
     void LineTo(std::int64_t x, std::int64_t y, ColorRef pen);
     RasterPoint PenPosition() const { return pen_; }
+    // MoveTo the start, then LineTo each point in turn.
+    void Polyline(RasterPoint start, std::span<const RasterPoint> points, ColorRef pen);
 
     // Pixels left <= x < right, top <= y < bottom.
     void FillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
@@ -63,6 +71,11 @@ class ScopeRaster {
     // from a to b to c and back to a.
     void Triangle(RasterPoint a, RasterPoint b, RasterPoint c, ColorRef pen, ColorRef brush);
 
+    // Row y black, with the pixels of the mask in ink. Nothing for a row outside the picture.
+    void PaintRow(std::int64_t y, const RowMask& mask, ColorRef ink);
+    // Row to becomes a copy of row from; nothing unless both are in the picture.
+    void CopyRow(std::int64_t from, std::int64_t to);
+
     // Rows top to bottom, each pixel red, green, blue.
     std::span<const std::uint8_t> Rgb() const { return pixels_; }
 
@@ -72,9 +85,17 @@ class ScopeRaster {
     static bool Inside(std::int64_t x, std::int64_t y) {
         return x >= 0 && x < Width && y >= 0 && y < Height;
     }
+    static constexpr std::size_t RowBytes = static_cast<std::size_t>(Width) * 3;
+
     static std::size_t Offset(std::int64_t x, std::int64_t y) {
         return (static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)) * 3;
     }
+
+    // The line of LineTo between ends already pulled in.
+    void Line(RasterPoint from, RasterPoint to, ColorRef pen);
+    // A line whose ends are both in the picture stays in it throughout.
+    void LineInside(RasterPoint from, RasterPoint to, ColorRef pen);
+    void LineClipped(RasterPoint from, RasterPoint to, ColorRef pen);
 
     std::vector<std::uint8_t> pixels_;
     RasterPoint pen_;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "scope/ChannelMarks.h"
+#include "scope/GridShapes.h"
 #include "scope/ScaledPicture.h"
 #include "scope/ScopeRaster.h"
 #include "scope/ScreenShapes.h"

@@ -28,11 +28,13 @@ inline void FillBox(ScopeRaster& raster, const PixelBox& box, ColorRef color) {
 
 // The pixels of a horizontal or vertical line: its first point up to, not including, its
 // end. Nothing for a line that is neither.
-PixelBox LineBox(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1);
-
-// The graticule of the grid style (0 BOARD, 1 CROSS, 2 FULL): the border with its ticks,
-// the centre cross with its ticks, the dotted division lines.
-std::vector<PixelBox> GridBoxes(std::uint8_t gridStyle);
+constexpr PixelBox LineBox(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    if (y0 == y1 && x1 > x0) return {x0, y0, x1, y0 + 1};
+    if (y0 == y1 && x1 < x0) return {x1 + 1, y0, x0 + 1, y0 + 1};
+    if (x0 == x1 && y1 > y0) return {x0, y0, x0 + 1, y1};
+    if (x0 == x1 && y1 < y0) return {x0, y1 + 1, x0 + 1, y0 + 1};
+    return {};
+}
 
 // The margin strips the markers clear of stray trace pixels; they reach x 321 and y 259 on
 // the window's screen.
@@ -44,6 +46,34 @@ inline constexpr PixelBox RightStrip{PlotRight, PlotTop, StripEnd - 1, PlotBotto
 
 // The cursors of the cursor type: their lines, and for a pair the 5 x 5 squares on the
 // two points (outline in the cursor colour, inside in its complement).
+enum class CursorPart { Line, Square, SquareInside };
+
+// Calls visit(part, box) for each, in drawing order: the lines, the squares, then the
+// squares' insides. The positions are not clipped.
+template <typename Visit>
+void VisitCursorShapes(const CursorState& c, Visit&& visit) {
+    const bool time = c.CursorType == 1 || c.CursorType == 3;
+    const bool voltage = c.CursorType == 2 || c.CursorType == 3;
+    if (time) {
+        for (std::int64_t x : {c.CursorX1, c.CursorX2})
+            visit(CursorPart::Line, LineBox(x, PlotTop, x, PlotBottom));
+    }
+    if (voltage) {
+        for (std::int64_t y : {c.CursorY1, c.CursorY2})
+            visit(CursorPart::Line, LineBox(PlotLeft, y, PlotRight, y));
+    }
+    if (c.CursorType != 3) return;
+    // Centred on the point, so it stays visible where the lines cross.
+    const std::array<RasterPoint, 2> points{RasterPoint{c.CursorX1, c.CursorY1},
+                                            RasterPoint{c.CursorX2, c.CursorY2}};
+    for (const RasterPoint& p : points)
+        visit(CursorPart::Square, {p.x - 2, p.y - 2, p.x + 3, p.y + 3});
+    for (const RasterPoint& p : points) {
+        visit(CursorPart::SquareInside, {p.x - 1, p.y - 1, p.x + 2, p.y + 2});
+    }
+}
+
+// The same shapes, kept by part.
 struct CursorShapes {
     std::vector<PixelBox> lines;
     std::vector<PixelBox> squares;

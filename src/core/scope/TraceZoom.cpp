@@ -32,11 +32,7 @@ int PivotSample(std::int32_t triggerPosition) {
 void ResampleAboutPivot(std::array<double, TracePoints>& trace, int pivot, double kT) {
     if (kT == 1.0) return;
     const std::array<double, TracePoints> source = trace;
-    constexpr double last = TracePoints - 1;
-    for (std::size_t j = 0; j < TracePoints; ++j) {
-        const double from = pivot + std::nearbyint((static_cast<double>(j) - pivot) / kT);
-        trace[j] = source[static_cast<std::size_t>(std::clamp(from, 0.0, last))];
-    }
+    for (std::size_t j = 0; j < TracePoints; ++j) trace[j] = source[ResampledIndex(j, pivot, kT)];
 }
 
 }  // namespace wavetrak

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeFrame.h"
+#include "scope/TracePlot.h"
 
 namespace wavetrak {
 
@@ -22,8 +25,17 @@ TraceZoom ZoomFactors(const TScopeFrame& frame, const ScopeDisplayState& state);
 // The sample the horizontal zoom keeps in place, within 0..499 whatever the position.
 int PivotSample(std::int32_t triggerPosition);
 
-// Stretches the trace by kT about the pivot: each point takes the sample round((j - p) / kT)
-// away from the pivot. Source indices stay within the trace even for kT below 1.
+// The sample point j shows when the trace is stretched by kT about the pivot p: the one
+// round((j - p) / kT) away from the pivot, kept within the trace even for kT below 1.
+inline std::size_t ResampledIndex(std::size_t j, int pivot, double kT) {
+    if (kT == 1.0) return j;
+    constexpr double last = TracePoints - 1;
+    const double from = pivot + NearestEven((static_cast<double>(j) - pivot) / kT);
+    return static_cast<std::size_t>(std::clamp(from, 0.0, last));
+}
+
+// Stretches the trace by kT about the pivot: each point j takes the sample
+// ResampledIndex(j, pivot, kT).
 void ResampleAboutPivot(std::array<double, TracePoints>& trace, int pivot, double kT);
 
 }  // namespace wavetrak

@@ -5,8 +5,8 @@ namespace wavetrak {
 
 void DrawWaveforms(const TScopeFrame& frame, const ScopeDisplayState& state,
                    const DisplayColors& colors, ScopeRaster& raster) {
-    for (const TraceLayer& layer : WaveformLayers(frame, state, colors)) {
-        DrawTracePath(layer.path, layer.color, raster);
+    for (const ShownTrace& trace : ShownTraces(frame, colors)) {
+        DrawTracePath(TracePathOf(trace.name, frame, state), trace.color, raster);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scope/DisplayColors.h"
+#include "scope/InlineList.h"
 #include "scope/ScopeDisplayState.h"
 #include "scope/ScopeFrame.h"
 #include "scope/TracePath.h"
@@ -16,14 +17,27 @@ enum class TraceName { Ch1, Ch2, XY, Math, Recall, LimitUpper, LimitLower };
 // "limit-lower".
 std::string_view TraceId(TraceName name);
 
+// A trace the frame shows, without its path.
+struct ShownTrace {
+    TraceName name;
+    ColorRef color;
+};
+
+// The traces the frame shows, in the order they are drawn (later ones over earlier ones):
+// the channels or their XY plot, then the maths, recall and pass/fail traces.
+using ShownTraceList = InlineList<ShownTrace, 6>;
+ShownTraceList ShownTraces(const TScopeFrame& frame, const DisplayColors& colors);
+
+// The path of the trace, as the frame and the display state place it.
+TracePath TracePathOf(TraceName name, const TScopeFrame& frame, const ScopeDisplayState& state);
+
 struct TraceLayer {
     TraceName name;
     ColorRef color;
     TracePath path;
 };
 
-// The traces the frame shows, in the order they are drawn (later ones over earlier ones):
-// the channels or their XY plot, then the maths, recall and pass/fail traces.
+// The shown traces with their paths, in drawing order.
 std::vector<TraceLayer> WaveformLayers(const TScopeFrame& frame, const ScopeDisplayState& state,
                                        const DisplayColors& colors);
 
