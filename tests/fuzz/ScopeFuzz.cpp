@@ -1,12 +1,13 @@
 // A frame of the input's bytes loaded into a scope window's model, taken through every
 // maths mode, measured and drawn, then worked with the mouse and the window's controls at
 // points and values the input chooses, and redrawn in colours it chooses. Every update is
-// drawn as the window would, and now and then written as PNG and SVG.
+// drawn as the window would, and the end state written as PNG and SVG when asked.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,11 +59,14 @@ struct Window {
     DisplayColors colors;
     ScopeRaster bitmap;
     ScopeRaster screen;
+    // The scale of the pictures the input asked for, if it asked.
+    std::optional<int> pictureScale;
 
     static CalendarDate Today() { return CalendarDate{2026, 12, 15}; }
     void Reset() {
         model = ScopeViewModel{Today()};
         colors = DisplayColors{};
+        pictureScale.reset();
     }
     void Show(const ScopeViewUpdate& update) { model.Paint(update, colors, bitmap, screen); }
 };
@@ -139,15 +143,10 @@ void Act(Window& w, const TScopeFrame& frame, FuzzedDataProvider& input) {
                 *colour = input.ConsumeIntegral<ColorRef>();
             w.Show(m.RefreshScope());
             break;
-        case Action::Picture: {
-            // The pictures the window saves and copies, at any scale asked for.
-            const int scale = input.ConsumeIntegralInRange<int>(-2, 10);
-            const std::string png = EncodePng(w.bitmap, scale);
-            FUZZ_CHECK(png.starts_with("\x89PNG\r\n\x1a\n"));
-            const std::string svg = RenderScopeSvg(m.Frame(), m.Display(), w.colors, scale);
-            FUZZ_CHECK(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"));
+        case Action::Picture:
+            // At any scale asked for; written once, after the last action (see below).
+            w.pictureScale = input.ConsumeIntegralInRange<int>(-2, 10);
             break;
-        }
     }
 }
 
@@ -176,5 +175,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     w.Show(lastMode);
     while (input.remaining_bytes() > 0) Act(w, frame, input);
+    // The pictures the window saves and copies. An enlarged one costs as much as a hundred
+    // draws, so an input that asks for pictures gets them once, of the state it ends in.
+    if (w.pictureScale) {
+        const std::string png = EncodePng(w.bitmap, *w.pictureScale);
+        FUZZ_CHECK(png.starts_with("\x89PNG\r\n\x1a\n"));
+        const std::string svg =
+            RenderScopeSvg(w.model.Frame(), w.model.Display(), w.colors, *w.pictureScale);
+        FUZZ_CHECK(svg.starts_with("<?xml") && svg.ends_with("</svg>\n"));
+    }
     return 0;
 }

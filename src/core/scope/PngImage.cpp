@@ -97,18 +97,19 @@ std::vector<std::uint8_t> IndexedRows(const RgbImage& image, const Palette& pale
 }
 
 std::vector<std::uint8_t> RgbRows(const RgbImage& image, std::size_t factor) {
-    const std::size_t rowBytes = image.Width() * factor * 3;
+    // A row: its filter type 0, then the pixels.
+    std::vector<std::uint8_t> row(1 + image.Width() * factor * 3, 0);
     std::vector<std::uint8_t> rows;
-    rows.reserve((rowBytes + 1) * image.Height() * factor);
-    std::vector<std::uint8_t> row;
-    row.reserve(rowBytes + 1);
+    rows.reserve(row.size() * image.Height() * factor);
     for (std::size_t y = 0; y < image.Height(); ++y) {
-        row.assign(1, 0);
         const std::span<const std::uint8_t> pixels = image.Row(y);
-        for (std::size_t at = 0; at < pixels.size(); at += 3) {
-            for (std::size_t copy = 0; copy < factor; ++copy)
-                row.insert(row.end(), pixels.begin() + static_cast<std::ptrdiff_t>(at),
-                           pixels.begin() + static_cast<std::ptrdiff_t>(at + 3));
+        if (factor == 1) {
+            std::copy(pixels.begin(), pixels.end(), row.begin() + 1);
+        } else {
+            auto out = row.begin() + 1;
+            for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += 3) {
+                for (std::size_t copy = 0; copy < factor; ++copy) out = std::copy_n(pixel, 3, out);
+            }
         }
         for (std::size_t copy = 0; copy < factor; ++copy)
             rows.insert(rows.end(), row.begin(), row.end());
