@@ -74,6 +74,50 @@ TEST(ScopeRaster, HugeCoordinatesAreClippedNotWalked) {
     EXPECT_EQ(raster.Pixel(-1, 0), BlackColor);
 }
 
+// A line inside the picture and one that crosses its edges take different paths through
+// the raster; both must give the pixels of the one rule: step t along the major axis lies
+// round(t * minor / major) off it, halves away from the start, the end left out. Ends just
+// inside, just outside and far outside every edge, joined in every pair.
+TEST(ScopeRaster, LinesAcrossTheEdgesKeepTheRule) {
+    const std::int64_t xs[] = {-9, -1, 0, 161, 323, 324, 333};
+    const std::int64_t ys[] = {-6, -1, 0, 127, 253, 254, 262};
+    std::vector<RasterPoint> ends;
+    for (std::int64_t x : xs) {
+        for (std::int64_t y : ys) ends.push_back({x, y});
+    }
+    const ScopeRaster blank;
+    ScopeRaster raster;
+    for (const RasterPoint& from : ends) {
+        for (const RasterPoint& to : ends) {
+            raster.MoveTo(from.x, from.y);
+            raster.LineTo(to.x, to.y, Ink);
+            const std::int64_t dx = to.x - from.x;
+            const std::int64_t dy = to.y - from.y;
+            const bool xMajor = std::abs(dx) >= std::abs(dy);
+            const std::int64_t major = xMajor ? std::abs(dx) : std::abs(dy);
+            const std::int64_t minor = xMajor ? std::abs(dy) : std::abs(dx);
+            const std::int64_t majorSign = (xMajor ? dx : dy) > 0 ? 1 : -1;
+            const std::int64_t minorSign = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+            std::size_t missing = 0;
+            for (std::int64_t t = 0; t < major; ++t) {
+                const std::int64_t along = majorSign * t;
+                const std::int64_t across = minorSign * ((2 * t * minor + major) / (2 * major));
+                const std::int64_t x = from.x + (xMajor ? along : across);
+                const std::int64_t y = from.y + (xMajor ? across : along);
+                if (x < 0 || x >= ScopeRaster::Width || y < 0 || y >= ScopeRaster::Height) {
+                    continue;
+                }
+                missing += raster.Pixel(x, y) != Ink;
+                raster.SetPixel(x, y, BlackColor);
+            }
+            // Every pixel of the rule was drawn, and cleared again nothing else is left.
+            EXPECT_EQ(missing, 0u) << from.x << "," << from.y << " -> " << to.x << "," << to.y;
+            ASSERT_TRUE(raster == blank)
+                << from.x << "," << from.y << " -> " << to.x << "," << to.y;
+        }
+    }
+}
+
 TEST(ScopeRaster, TriangleFillsInsideAndOutline) {
     ScopeRaster raster;
     raster.Triangle({20, 8}, {17, 3}, {23, 3}, Ink, Ink);
