@@ -2,6 +2,7 @@
 // and draws, as each acquisition of a running window does, and the load without drawing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -69,6 +70,28 @@ void BM_LoadFrameWithFullRender(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadFrameWithFullRender);
+
+// A running window whose polls bring new traces each time: two frames in turn, so every
+// load differs from the one shown and is drawn in full. (Above, the repeated frame is
+// drawn once; later loads of it need no drawing.)
+void BM_LoadNewFrameWithFullRender(benchmark::State& state) {
+    TScopeFrame frames[2] = {BusyFrame(), BusyFrame()};
+    std::rotate(frames[1].Ch1Data.begin(), frames[1].Ch1Data.begin() + 7,
+                frames[1].Ch1Data.begin() + TracePoints);
+    ScopeViewModel model(CalendarDate{2026, 12, 15});
+    model.ComboBox1Change(3);
+    const DisplayColors colors;
+    ScopeRaster bitmap;
+    ScopeRaster screen;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const ScopeViewUpdate update = model.LoadFrame(frames[next]);
+        model.Paint(update, colors, bitmap, screen);
+        benchmark::DoNotOptimize(screen.Rgb().data());
+        next ^= 1;
+    }
+}
+BENCHMARK(BM_LoadNewFrameWithFullRender);
 
 // The load's own share: copy, texts, measurements and maths, without drawing.
 void BM_LoadFrameOnly(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -122,10 +123,13 @@ Save CaptureAndSave(TfrmMain& window, TfrmOSCChild& scope, const QTemporaryDir& 
     }
     const QString dataFile = folder.filePath(QString("save-%1.DSO").arg(second));
     window.Save1Click();
-    if (auto* dialog = window.findChild<QFileDialog*>()) {
-        emit dialog->fileSelected(dataFile);
-        dialog->close();
-        dialog->deleteLater();
+    // The dialog is answered as a user would: the file chosen, then accepted.
+    if (QPointer<QFileDialog> dialog = window.findChild<QFileDialog*>("SaveDialog1")) {
+        dialog->selectFile(dataFile);
+        static_cast<QDialog*>(dialog.data())->accept();
+        // It deletes itself later, which an event loop does only for a later made in it or
+        // in one it runs inside: this code runs in none, so the deletion is asked for here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     const auto frame = FrameBytes(scope.Frame());
     save.dataOk = FileBytes(dataFile) ==

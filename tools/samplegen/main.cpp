@@ -2,13 +2,16 @@
 #include <cmath>
 #include <iostream>
 #include <numbers>
+#include <string_view>
 
 #include "files/DataCommands.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: wavetrak-samplegen OUT.DSO\n";
-        return 2;
+    // An option is never taken for a file name: "--help" must not write a file called that.
+    if (argc != 2 || argv[1][0] == '-') {
+        const bool help = argc == 2 && std::string_view(argv[1]) == "--help";
+        (help ? std::cout : std::cerr) << "usage: wavetrak-samplegen OUT.DSO\n";
+        return help ? 0 : 2;
     }
     using namespace wavetrak;
     TScopeFrame frame = FreshFrame();

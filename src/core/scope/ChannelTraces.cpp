@@ -62,11 +62,16 @@ TracePath ChannelTracePath(const TScopeFrame& frame, const ScopeDisplayState& st
         channel == 1 ? ChannelView{frame.Ch1Data, frame.Ch1Pos, state.Ch1Position, zoom.kV1}
                      : ChannelView{frame.Ch2Data, frame.Ch2Pos, state.Ch2Position, zoom.kV2};
     const TraceRows row(view, PivotSample(state.TriggerPosition), zoom.kT);
-    TracePath path = NewTracePath(frame.DisplayType != 0, {11, row(0)});
-    for (std::size_t i = 0; i < TracePoints; i += 4) {
-        const std::int64_t x = PlotLeft + RoundToPixel(static_cast<double>(i) * 300 * 0.002);
-        AddTracePoint(path, x, row(i));
-        AddTracePoint(path, x, row(i + 1));
+    // The rows first, in a loop of their own: each is a long chain of arithmetic, and
+    // with nothing else between them several are worked on at once.
+    constexpr std::size_t drawn = TracePoints / 2;
+    std::array<std::int64_t, drawn> rows;
+    for (std::size_t n = 0; n < drawn; ++n) rows[n] = row(n / 2 * 4 + n % 2);
+    TracePath path = NewTracePath(frame.DisplayType != 0, {11, rows[0]});
+    for (std::size_t n = 0; n < drawn; n += 2) {
+        const std::int64_t x = PlotLeft + RoundToPixel(static_cast<double>(n * 2) * 300 * 0.002);
+        AddTracePoint(path, x, rows[n]);
+        AddTracePoint(path, x, rows[n + 1]);
     }
     return path;
 }

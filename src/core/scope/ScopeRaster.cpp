@@ -19,7 +19,7 @@ std::int64_t Limit(std::int64_t value, std::int64_t limit) {
     return std::clamp(value, -limit, limit);
 }
 
-RasterPoint Limited(std::int64_t x, std::int64_t y) {
+inline RasterPoint Limited(std::int64_t x, std::int64_t y) {
     return {Limit(x, CoordinateLimit), Limit(y, CoordinateLimit)};
 }
 
@@ -88,7 +88,7 @@ void ScopeRaster::Polyline(RasterPoint start, std::span<const RasterPoint> point
     pen_ = from;
 }
 
-void ScopeRaster::Line(RasterPoint from, RasterPoint to, ColorRef pen) {
+inline void ScopeRaster::Line(RasterPoint from, RasterPoint to, ColorRef pen) {
     if (Inside(from.x, from.y) && Inside(to.x, to.y)) {
         LineInside(from, to, pen);
         return;
