@@ -62,8 +62,8 @@ inline std::int32_t PositionToY(std::int32_t position) {
 
 // Pixel y to the level or position it points at; not clamped.
 inline std::int32_t YToLevel(std::int32_t y) {
-    return static_cast<std::int32_t>(std::nearbyint(screen_detail::TimesFiveSixths(y - PlotTop))) +
-           125;
+    const double fromTop = static_cast<double>(y) - PlotTop;
+    return static_cast<std::int32_t>(std::nearbyint(screen_detail::TimesFiveSixths(fromTop))) + 125;
 }
 
 }  // namespace wavetrak

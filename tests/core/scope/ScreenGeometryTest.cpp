@@ -31,6 +31,9 @@ TEST(ScreenGeometry, LevelsAndPositionsClampDifferentlyAtTheBottom) {
     EXPECT_EQ(PositionToY(INT_MAX), 250);
     EXPECT_EQ(YToLevel(10), 125);
     EXPECT_EQ(YToLevel(-50), 75);  // not clamped
+    // A pointer dragged far off the screen: five sixths of any int fits, with nothing wrapped.
+    EXPECT_EQ(YToLevel(INT_MIN), -1789569715 + 125);
+    EXPECT_EQ(YToLevel(INT_MAX), 1789569698 + 125);  // 1789569697.5, to even
 }
 
 }  // namespace
