@@ -7,6 +7,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
+#include <map>
 #include <optional>
 
 namespace wavetrak {
@@ -55,14 +56,21 @@ QImage GroupSample(QImage page, const QGroupBox& box) {
 void FillReadingsWithPageColour(const ScopeWindowControls& c) {
     const QImage page = PageSample(*c.PageControl1);
     const std::optional<QColor> pageColour = FlatColour(page);
+    if (!pageColour) return;
     std::vector<QLabel*> readings{c.C1A,  c.C1B,  c.C2A,  c.C2B,   c.CM1,         c.CM2,
                                   c.Cm3,  c.CM4,  c.CT1,  c.CT2,   c.C_DX,        c.C_Freq,
                                   c.C_X1, c.C_X2, c.C_DY, c.C_DY2, c.HistoryLabel};
     readings.insert(readings.end(), c.Parameters.begin(), c.Parameters.end());
+    // Each group box is sampled once, however many readings it holds.
+    std::map<const QGroupBox*, std::optional<QColor>> boxColours;
     for (QLabel* label : readings) {
-        if (label == nullptr || !pageColour) continue;
-        const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget());
-        const std::optional<QColor> colour = box ? FlatColour(GroupSample(page, *box)) : pageColour;
+        if (label == nullptr) continue;
+        std::optional<QColor> colour = pageColour;
+        if (const auto* box = qobject_cast<const QGroupBox*>(label->parentWidget())) {
+            auto [at, added] = boxColours.try_emplace(box);
+            if (added) at->second = FlatColour(GroupSample(page, *box));
+            colour = at->second;
+        }
         if (!colour) continue;
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, *colour);
