@@ -1,42 +1,36 @@
 #include "link/ReplyAssembler.h"
 
+#include <string.h>  // memrchr
+
 #include <algorithm>
 #include <cstring>
 
 namespace wavetrak {
 
-namespace {
-
-bool IsFrameByte(std::uint8_t byte) {
-    return byte == STX || byte == ETX;
-}
-
-}  // namespace
-
 std::size_t ReplyAssembler::Consume(std::span<const std::uint8_t> bytes, bool& complete) {
     complete = false;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const auto rest = bytes.subspan(pos);
-        const auto mark = std::find_if(rest.begin(), rest.end(), IsFrameByte);
-        const auto run = static_cast<std::size_t>(mark - rest.begin());
-        if (inProgress_) Append(rest.first(run));
-        pos += run;
-        if (mark == rest.end()) break;
-        ++pos;
-        if (*mark == STX) {
-            count_ = 0;
-            inProgress_ = true;
-            continue;
-        }
-        // ETX: without a message in progress this completes an empty one, so a
-        // waiter still sees the reply end.
-        if (!inProgress_) count_ = 0;
-        inProgress_ = false;
-        complete = true;
-        break;
+    if (bytes.empty()) return 0;
+    // One scan for the ETX that ends this call, and one back from it for the last STX
+    // before it: an STX restarts the assembly, so the bytes before the last one never
+    // reach a body.
+    const std::uint8_t* begin = bytes.data();
+    const auto* etx = static_cast<const std::uint8_t*>(std::memchr(begin, ETX, bytes.size()));
+    const std::size_t run = etx != nullptr ? static_cast<std::size_t>(etx - begin) : bytes.size();
+    const auto* stx = static_cast<const std::uint8_t*>(memrchr(begin, STX, run));
+    std::size_t from = 0;
+    if (stx != nullptr) {
+        count_ = 0;
+        inProgress_ = true;
+        from = static_cast<std::size_t>(stx - begin) + 1;
     }
-    return pos;
+    if (inProgress_) Append(bytes.subspan(from, run - from));
+    complete = etx != nullptr;
+    if (!complete) return bytes.size();
+    // ETX: without a message in progress this completes an empty one, so a waiter
+    // still sees the reply end.
+    if (!inProgress_) count_ = 0;
+    inProgress_ = false;
+    return run + 1;
 }
 
 void ReplyAssembler::Append(std::span<const std::uint8_t> bytes) {

@@ -40,20 +40,23 @@ struct Palette {
     std::unordered_map<ColorRef, std::uint8_t> index;
 };
 
+ColorRef ColorAt(const std::uint8_t* rgb) {
+    return ColorRef{rgb[0]} | ColorRef{rgb[1]} << 8 | ColorRef{rgb[2]} << 16;
+}
+
 std::optional<Palette> PaletteOf(const RgbImage& image) {
     Palette palette;
     std::optional<ColorRef> last;
-    for (std::size_t y = 0; y < image.Height(); ++y) {
-        for (std::size_t x = 0; x < image.Width(); ++x) {
-            const ColorRef color = image.Pixel(x, y);
-            // Screen pictures come in long runs of one colour: only a change is looked up.
-            if (color == last) continue;
-            last = color;
-            if (palette.index.contains(color)) continue;
-            if (palette.colors.size() == MaxPaletteColors) return std::nullopt;
-            palette.index.emplace(color, static_cast<std::uint8_t>(palette.colors.size()));
-            palette.colors.push_back(color);
-        }
+    const std::span<const std::uint8_t> rgb = image.Rgb();
+    for (std::size_t at = 0; at < rgb.size(); at += 3) {
+        const ColorRef color = ColorAt(rgb.data() + at);
+        // Screen pictures come in long runs of one colour: only a change is looked up.
+        if (color == last) continue;
+        last = color;
+        if (palette.index.contains(color)) continue;
+        if (palette.colors.size() == MaxPaletteColors) return std::nullopt;
+        palette.index.emplace(color, static_cast<std::uint8_t>(palette.colors.size()));
+        palette.colors.push_back(color);
     }
     return palette;
 }
@@ -70,25 +73,30 @@ int BitDepthFor(std::size_t colors) {
 // a screen picture repeat in long runs, which deflate finds by itself.
 std::vector<std::uint8_t> IndexedRows(const RgbImage& image, const Palette& palette, int bits,
                                       std::size_t factor) {
-    const std::size_t perByte = 8 / static_cast<std::size_t>(bits);
+    const auto bitCount = static_cast<std::size_t>(bits);
     const std::size_t width = image.Width() * factor;
-    const std::size_t rowBytes = (width + perByte - 1) / perByte;
+    const std::size_t rowBytes = (width * bitCount + 7) / 8;
     std::vector<std::uint8_t> rows;
     rows.reserve((rowBytes + 1) * image.Height() * factor);
     std::vector<std::uint8_t> row(rowBytes + 1);
     for (std::size_t y = 0; y < image.Height(); ++y) {
         std::fill(row.begin(), row.end(), 0);
+        const std::span<const std::uint8_t> pixels = image.Row(y);
         ColorRef last = palette.colors.front();
         std::uint8_t lastIndex = 0;
-        for (std::size_t x = 0; x < width; ++x) {
-            const ColorRef color = image.Pixel(x / factor, y);
+        // The bit at which the next enlarged pixel starts; the leftmost pixel of a byte
+        // in its highest bits.
+        std::size_t bit = 0;
+        for (std::size_t at = 0; at < pixels.size(); at += 3) {
+            const ColorRef color = ColorAt(pixels.data() + at);
             if (color != last) {
                 last = color;
                 lastIndex = palette.index.at(color);
             }
-            // The leftmost pixel in the highest bits of its byte.
-            const int shift = 8 - bits * static_cast<int>(x % perByte + 1);
-            row[1 + x / perByte] |= static_cast<std::uint8_t>(lastIndex << shift);
+            for (std::size_t copy = 0; copy < factor; ++copy, bit += bitCount) {
+                const auto shift = static_cast<int>(8 - bitCount - bit % 8);
+                row[1 + bit / 8] |= static_cast<std::uint8_t>(lastIndex << shift);
+            }
         }
         for (std::size_t copy = 0; copy < factor; ++copy)
             rows.insert(rows.end(), row.begin(), row.end());

@@ -26,18 +26,35 @@ std::span<const std::uint8_t> RgbImage::Row(std::size_t y) const {
     return std::span<const std::uint8_t>(pixels_).subspan(y * width_ * 3, width_ * 3);
 }
 
+std::span<std::uint8_t> RgbImage::MutableRow(std::size_t y) {
+    if (y >= height_) return {};
+    return std::span<std::uint8_t>(pixels_).subspan(y * width_ * 3, width_ * 3);
+}
+
+// Row by row: the first copy of each screen row is built pixel by pixel, the others are
+// copies of it.
 RgbImage ScaledPicture(const ScopeRaster& raster, int scale) {
     const auto factor =
         static_cast<std::size_t>(std::clamp(scale, MinPictureScale, MaxPictureScale));
     constexpr auto width = static_cast<std::size_t>(ScopeRaster::Width);
     constexpr auto height = static_cast<std::size_t>(ScopeRaster::Height);
+    constexpr std::size_t screenRowBytes = width * 3;
     RgbImage image(width * factor, height * factor);
-    for (std::size_t y = 0; y < image.Height(); ++y) {
-        for (std::size_t x = 0; x < image.Width(); ++x) {
-            image.SetPixel(x, y,
-                           raster.Pixel(static_cast<std::int64_t>(x / factor),
-                                        static_cast<std::int64_t>(y / factor)));
+    const std::span<const std::uint8_t> screen = raster.Rgb();
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::span<std::uint8_t> first = image.MutableRow(y * factor);
+        const std::span<const std::uint8_t> pixels =
+            screen.subspan(y * screenRowBytes, screenRowBytes);
+        if (factor == 1) {
+            std::copy(pixels.begin(), pixels.end(), first.begin());
+        } else {
+            auto out = first.begin();
+            for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += 3) {
+                for (std::size_t copy = 0; copy < factor; ++copy) out = std::copy_n(pixel, 3, out);
+            }
         }
+        for (std::size_t copy = 1; copy < factor; ++copy)
+            std::copy(first.begin(), first.end(), image.MutableRow(y * factor + copy).begin());
     }
     return image;
 }

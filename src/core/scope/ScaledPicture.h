@@ -33,6 +33,7 @@ class RgbImage {
 
     std::span<const std::uint8_t> Rgb() const { return pixels_; }
     std::span<const std::uint8_t> Row(std::size_t y) const;
+    std::span<std::uint8_t> MutableRow(std::size_t y);
 
   private:
     std::size_t width_;

@@ -1,6 +1,7 @@
 #include "scope/ScopeSvg.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <span>
 #include <string_view>
@@ -28,6 +29,12 @@ std::string Number(std::int64_t value) {
     return std::to_string(value);
 }
 
+void AppendNumber(std::string& text, std::int64_t value) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 // The centre of a pixel's square. Coordinates stay far inside the double's exact range.
 std::string Centre(std::int64_t value) {
     char text[32];
@@ -41,13 +48,23 @@ std::string Attribute(std::string_view name, std::string_view value) {
 }
 
 // Boxes of whole pixels in one colour as one path of filled rectangles; nothing when
-// there are none to draw.
+// there are none to draw. The grid is hundreds of boxes: each is written straight into
+// the path.
 std::string Boxes(std::string_view id, std::span<const PixelBox> boxes, ColorRef color) {
     std::string d;
     for (const PixelBox& b : boxes) {
         if (b.right <= b.left || b.bottom <= b.top) continue;
-        d += 'M' + Number(b.left) + ' ' + Number(b.top) + 'h' + Number(b.right - b.left) + 'v' +
-             Number(b.bottom - b.top) + 'h' + Number(b.left - b.right) + 'z';
+        d += 'M';
+        AppendNumber(d, b.left);
+        d += ' ';
+        AppendNumber(d, b.top);
+        d += 'h';
+        AppendNumber(d, b.right - b.left);
+        d += 'v';
+        AppendNumber(d, b.bottom - b.top);
+        d += 'h';
+        AppendNumber(d, b.left - b.right);
+        d += 'z';
     }
     if (d.empty()) return {};
     std::string element = "<path";
