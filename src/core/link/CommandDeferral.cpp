@@ -1,6 +1,6 @@
 #include "link/CommandDeferral.h"
 
-#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "link/CommandEncoder.h"
@@ -13,28 +13,32 @@ std::uint32_t CommandIdentity(std::uint16_t code, std::span<const std::uint16_t>
 }
 
 void CommandDeferral::Hold(HeldCommand command) {
-    const auto same = std::find_if(waiting_.begin(), waiting_.end(), [&](const HeldCommand& held) {
-        return held.identity == command.identity;
-    });
-    if (same != waiting_.end()) waiting_.erase(same);
+    const std::uint32_t identity = command.identity;
     waiting_.push_back(std::move(command));
+    const auto [at, added] = byIdentity_.try_emplace(identity, std::prev(waiting_.end()));
+    if (!added) {
+        waiting_.erase(at->second);
+        at->second = std::prev(waiting_.end());
+    }
+}
+
+HeldCommand CommandDeferral::PopFront() {
+    HeldCommand front = std::move(waiting_.front());
+    waiting_.pop_front();
+    byIdentity_.erase(front.identity);
+    return front;
 }
 
 std::optional<HeldCommand> CommandDeferral::Tick() {
     std::optional<HeldCommand> due;
-    if (ticks_ == SendTick && !waiting_.empty()) {
-        due = std::move(waiting_.front());
-        waiting_.pop_front();
-    }
+    if (ticks_ == SendTick && !waiting_.empty()) due = PopFront();
     if (++ticks_ == TickCount) ticks_ = 0;
     return due;
 }
 
 std::optional<HeldCommand> CommandDeferral::TakeNext() {
     if (waiting_.empty()) return std::nullopt;
-    HeldCommand next = std::move(waiting_.front());
-    waiting_.pop_front();
-    return next;
+    return PopFront();
 }
 
 }  // namespace wavetrak

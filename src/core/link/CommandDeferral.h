@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace wavetrak {
@@ -42,13 +43,19 @@ class CommandDeferral {
     // The link is gone: nothing waiting will be sent.
     void Clear() {
         waiting_.clear();
+        byIdentity_.clear();
         ticks_ = 0;
     }
     bool HasWaiting() const { return !waiting_.empty(); }
     std::optional<HeldCommand> TakeNext();
 
   private:
-    std::deque<HeldCommand> waiting_;
+    HeldCommand PopFront();
+
+    std::list<HeldCommand> waiting_;
+    // Where each waiting command is, by what it sets: a drag held back for long replaces
+    // its command many times over while many others wait.
+    std::unordered_map<std::uint32_t, std::list<HeldCommand>::iterator> byIdentity_;
     std::uint8_t ticks_ = 0;
 };
 

@@ -33,11 +33,16 @@ std::string PadNumber4(std::uint32_t n) {
 }
 
 std::string EncodeCommand(std::uint16_t code, std::span<const std::uint16_t> values) {
-    const std::uint32_t length = 4 * static_cast<std::uint32_t>(values.size());
     std::string text;
+    AppendCommand(text, code, values);
+    return text;
+}
+
+void AppendCommand(std::string& text, std::uint16_t code, std::span<const std::uint16_t> values) {
+    const std::uint32_t length = 4 * static_cast<std::uint32_t>(values.size());
     // STX, ETX and four digits for the code, the length, each value and the checksum;
     // only numbers past 9999 make it longer.
-    text.reserve(2 + 4 * (3 + values.size()));
+    text.reserve(text.size() + 2 + 4 * (3 + values.size()));
     text += static_cast<char>(STX);
     AppendPadded4(text, code);
     AppendPadded4(text, length);
@@ -48,7 +53,6 @@ std::string EncodeCommand(std::uint16_t code, std::span<const std::uint16_t> val
     }
     AppendPadded4(text, code + length + sum);
     text += static_cast<char>(ETX);
-    return text;
 }
 
 }  // namespace wavetrak

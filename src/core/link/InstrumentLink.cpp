@@ -5,6 +5,7 @@
 
 #include "link/CommandEncoder.h"
 #include "link/DataRequests.h"
+#include "link/DecimalText.h"
 #include "scope/KnobCodes.h"
 
 namespace wavetrak {
@@ -60,8 +61,14 @@ void InstrumentLink::SendCommand(std::span<const std::uint16_t> values, std::uin
     DeferOrSend(HeldCommand{EncodeCommand(code, values), CommandIdentity(code, values)});
 }
 
+// Every poll tick sends a request: it is encoded in a buffer the link keeps. The buffer is
+// taken while in use, so a command sent from a box shown meanwhile gets one of its own.
 void InstrumentLink::SendCommandNow(std::span<const std::uint16_t> values, std::uint16_t code) {
-    SendCommandText(EncodeCommand(code, values));
+    std::string text = std::move(requestText_);
+    text.clear();
+    AppendCommand(text, code, values);
+    SendCommandText(text);
+    requestText_ = std::move(text);
 }
 
 void InstrumentLink::SendValueCommand(std::uint16_t value, std::uint16_t code) {
@@ -87,12 +94,14 @@ void InstrumentLink::AutoSet() {
 
 void InstrumentLink::SendCommandText(std::string_view text) {
     if (RefusedForNoConnection()) return;
-    // Built in one piece: every poll tick sends a request.
-    const std::string length = std::to_string(text.size());
-    std::string shown;
-    shown.reserve(text.size() + length.size() + 2);
-    shown.append(text).append("(").append(length).append(")");
+    // Built in one piece, in a buffer taken as the request's is: every poll tick sends one.
+    std::string shown = std::move(shownText_);
+    shown.clear();
+    shown.append(text).append("(");
+    AppendDecimal(shown, text.size());
+    shown.append(")");
     ports_.status.SetTxStr(shown);
+    shownText_ = std::move(shown);
     gate_.StartTimeout();
     if (usbDeviceOpen_ && usbSelected_) {
         ports_.output.WriteUsb(AsBytes(text));
@@ -100,7 +109,7 @@ void InstrumentLink::SendCommandText(std::string_view text) {
         ports_.output.WriteSerial(AsBytes(text));
     }
     txTotal_ += static_cast<std::uint32_t>(text.size());
-    ports_.status.SetTxTotal(std::to_string(txTotal_));
+    ports_.status.SetTxTotal(DecimalText(txTotal_).View());
 }
 
 // With polling stopped, commands still queued from the run go first.

@@ -201,6 +201,9 @@ class InstrumentLink {
     std::uint32_t txTotal_ = 0;
     std::uint32_t rxTotal_ = 0;
     std::uint32_t traceReplies_ = 0;
+    // Kept for their capacity: each poll tick's request and its TxStr text.
+    std::string requestText_;
+    std::string shownText_;
 
     bool handling_ = false;
     std::vector<LinkEvent> queuedEvents_;

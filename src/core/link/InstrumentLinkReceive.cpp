@@ -1,5 +1,6 @@
 #include "link/InstrumentLink.h"
 
+#include "link/DecimalText.h"
 #include "link/ReplyDecoder.h"
 
 namespace wavetrak {
@@ -17,7 +18,7 @@ void InstrumentLink::COMMReceiveData(std::span<const std::uint8_t> chunk) {
 void InstrumentLink::ReceiveChunk(std::span<const std::uint8_t> chunk) {
     gate_.ChunkArrived();
     rxTotal_ += static_cast<std::uint32_t>(chunk.size());
-    ports_.status.SetRxTotal(std::to_string(rxTotal_));
+    ports_.status.SetRxTotal(DecimalText(rxTotal_).View());
 
     bool anyComplete = false;
     std::size_t pos = 0;

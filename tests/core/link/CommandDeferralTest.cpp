@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <deque>
+#include <random>
 
 #include "link/CommandDeferral.h"
 
@@ -65,6 +68,61 @@ TEST(CommandDeferral, EndRoundKeepsTheQueueForTakeNextInOrder) {
     EXPECT_EQ(deferral.TakeNext()->text, "6:3,0");
     EXPECT_FALSE(deferral.Pending());
     EXPECT_FALSE(deferral.TakeNext());
+}
+
+// Long mixes of every operation over a few settings give what a plain queue searched
+// from the front gives: the same commands at the same ticks.
+TEST(CommandDeferral, AnyMixOfOperationsKeepsTheQueueOfLastChanges) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> operation(0, 9);
+    std::uniform_int_distribution<std::uint16_t> code(1, 6);
+    std::uniform_int_distribution<std::uint16_t> value(0, 999);
+    CommandDeferral deferral;
+    std::deque<HeldCommand> model;
+    auto takeFromModel = [&] {
+        std::optional<HeldCommand> front;
+        if (!model.empty()) {
+            front = model.front();
+            model.pop_front();
+        }
+        return front;
+    };
+    std::uint8_t modelTicks = 0;
+    for (int step = 0; step < 20000; ++step) {
+        SCOPED_TRACE(step);
+        const int op = operation(random);
+        if (op < 5) {
+            const HeldCommand held = Held(code(random), value(random));
+            std::erase_if(model, [&](const HeldCommand& h) { return h.identity == held.identity; });
+            model.push_back(held);
+            deferral.Hold(held);
+        } else if (op < 8) {
+            std::optional<HeldCommand> due;
+            if (modelTicks == CommandDeferral::SendTick) due = takeFromModel();
+            if (++modelTicks == CommandDeferral::TickCount) modelTicks = 0;
+            const std::optional<HeldCommand> sent = deferral.Tick();
+            ASSERT_EQ(sent.has_value(), due.has_value());
+            if (sent) {
+                ASSERT_EQ(sent->text, due->text);
+            }
+        } else if (op == 8) {
+            const std::optional<HeldCommand> next = deferral.TakeNext();
+            const std::optional<HeldCommand> expected = takeFromModel();
+            ASSERT_EQ(next.has_value(), expected.has_value());
+            if (next) {
+                ASSERT_EQ(next->text, expected->text);
+            }
+        } else if (value(random) < 20) {
+            deferral.Clear();
+            model.clear();
+            modelTicks = 0;
+        } else {
+            deferral.EndRound();
+            modelTicks = 0;
+        }
+        ASSERT_EQ(deferral.HasWaiting(), !model.empty());
+        ASSERT_EQ(deferral.Pending(), !model.empty() || modelTicks != 0);
+    }
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ struct LinkHarness {
     void Advance(long milliseconds) {
         const long end = now + milliseconds;
         while (now < end) {
-            const long next = std::min({end, timer1.DueOr(end), timer4.DueOr(end)});
+            const long next = std::min(end, std::min(timer1.DueOr(end), timer4.DueOr(end)));
             now = std::max(next, now + 1);
             if (timer1.Expires()) link.Timer1Timer();
             if (timer4.Expires()) link.Timer4Timer();
