@@ -51,7 +51,7 @@ void BM_RenderScope(benchmark::State& state) {
     ScopeRaster raster;
     for (auto _ : state) {
         RenderScope(frame, display, colors, raster);
-        benchmark::DoNotOptimize(raster.Rgb().data());
+        benchmark::DoNotOptimize(raster.Pixels().data());
     }
 }
 BENCHMARK(BM_RenderScope);
@@ -66,7 +66,7 @@ void BM_LoadFrameWithFullRender(benchmark::State& state) {
     for (auto _ : state) {
         const ScopeViewUpdate update = model.LoadFrame(frame);
         model.Paint(update, colors, bitmap, screen);
-        benchmark::DoNotOptimize(screen.Rgb().data());
+        benchmark::DoNotOptimize(screen.Pixels().data());
     }
 }
 BENCHMARK(BM_LoadFrameWithFullRender);
@@ -87,7 +87,7 @@ void BM_LoadNewFrameWithFullRender(benchmark::State& state) {
     for (auto _ : state) {
         const ScopeViewUpdate update = model.LoadFrame(frames[next]);
         model.Paint(update, colors, bitmap, screen);
-        benchmark::DoNotOptimize(screen.Rgb().data());
+        benchmark::DoNotOptimize(screen.Pixels().data());
         next ^= 1;
     }
 }

@@ -3,9 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 
 namespace wavetrak {
 
@@ -33,7 +31,10 @@ int Coordinate(qreal value) {
 // that row still shows what lies beneath, as it always has.
 class ScopeScreen::Picture : public QWidget {
   public:
-    Picture(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+    Picture(const ScopeRaster& raster, QWidget* parent)
+        : QWidget(parent),
+          image_(reinterpret_cast<const uchar*>(raster.Pixels().data()), ScopeRaster::Width,
+                 ScopeRaster::Height, ScopeRaster::Width * 4, QImage::Format_RGB32) {
         setObjectName("ScopePicture");
         setAttribute(Qt::WA_OpaquePaintEvent, true);
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -59,36 +60,19 @@ class ScopeScreen::Picture : public QWidget {
     }
 
   private:
-    const QImage& image_;
+    // Reads the raster's pixels where they lie: the raster never moves or changes size.
+    const QImage image_;
 };
 
-ScopeScreen::ScopeScreen(QWidget* parent)
-    : QWidget(parent),
-      image_(ScopeRaster::Width, ScopeRaster::Height, QImage::Format_RGB32),
-      picture_(new Picture(image_, this)) {
+ScopeScreen::ScopeScreen(QWidget* parent) : QWidget(parent), picture_(new Picture(raster_, this)) {
     setObjectName("PaintBox1");
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    image_.fill(Qt::black);
     picture_->setGeometry(0, 0, ScopeRaster::Width, ScopeRaster::Height);
 }
 
-// While running most polled frames leave the picture as it was; those cost no repaint. The
-// picture is held in the screen's own 32-bit format, so a paint only copies it.
-void ScopeScreen::ShowRaster(const ScopeRaster& raster) {
-    const auto rgb = raster.Rgb();
-    constexpr std::size_t rowBytes = ScopeRaster::Width * 3;
-    std::array<QRgb, ScopeRaster::Width> row{};
-    bool changed = !picture_->isVisible();
-    for (int y = 0; y < ScopeRaster::Height; ++y) {
-        const std::uint8_t* from = rgb.data() + static_cast<std::size_t>(y) * rowBytes;
-        for (std::size_t x = 0; x < row.size(); ++x, from += 3)
-            row[x] = qRgb(from[0], from[1], from[2]);
-        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        if (std::equal(row.begin(), row.end(), to)) continue;
-        std::copy(row.begin(), row.end(), to);
-        changed = true;
-    }
-    if (!changed) return;
+// Shown from the first picture on; until then the screen shows what lies beneath, as it
+// always has.
+void ScopeScreen::PictureChanged() {
     picture_->show();
     picture_->update();
 }

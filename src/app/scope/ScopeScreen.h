@@ -9,14 +9,17 @@
 namespace wavetrak {
 
 // PaintBox1: shows the scope picture at (0, 0), pixel for pixel, and reports the mouse in
-// picture coordinates. Painting only copies; the picture is drawn by the engine.
+// picture coordinates. It holds the picture, which the engine draws into; painting only
+// copies it to the window, since its pixels are already in the screen's format.
 class ScopeScreen : public QWidget {
     Q_OBJECT
   public:
     explicit ScopeScreen(QWidget* parent = nullptr);
 
-    // Takes a copy of the picture and repaints when it differs from the one shown.
-    void ShowRaster(const ScopeRaster& raster);
+    // The picture shown. Call PictureChanged once it has been drawn.
+    ScopeRaster& Raster() { return raster_; }
+    const ScopeRaster& Raster() const { return raster_; }
+    void PictureChanged();
 
   signals:
     void mousePressed(wavetrak::MouseButton button, int x, int y);
@@ -30,7 +33,7 @@ class ScopeScreen : public QWidget {
 
   private:
     class Picture;
-    QImage image_;
+    ScopeRaster raster_;
     Picture* picture_;
 };
 

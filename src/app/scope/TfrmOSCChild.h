@@ -160,7 +160,6 @@ class TfrmOSCChild : public QWidget {
     int slot_;
     ScopeViewModel model_;
     ScopeRaster bitmap_;
-    ScopeRaster screen_;
     ScopeWindowControls c_;
     QPoint popupAt_;
     // The scale last chosen for a saved PNG; "Copy Picture" copies at it.

@@ -1,6 +1,7 @@
 #include "scope/ScaledPicture.h"
 
 #include <algorithm>
+#include <array>
 
 namespace wavetrak {
 
@@ -38,20 +39,17 @@ RgbImage ScaledPicture(const ScopeRaster& raster, int scale) {
         static_cast<std::size_t>(std::clamp(scale, MinPictureScale, MaxPictureScale));
     constexpr auto width = static_cast<std::size_t>(ScopeRaster::Width);
     constexpr auto height = static_cast<std::size_t>(ScopeRaster::Height);
-    constexpr std::size_t screenRowBytes = width * 3;
     RgbImage image(width * factor, height * factor);
-    const std::span<const std::uint8_t> screen = raster.Rgb();
+    const std::span<const std::uint32_t> screen = raster.Pixels();
     for (std::size_t y = 0; y < height; ++y) {
         const std::span<std::uint8_t> first = image.MutableRow(y * factor);
-        const std::span<const std::uint8_t> pixels =
-            screen.subspan(y * screenRowBytes, screenRowBytes);
-        if (factor == 1) {
-            std::copy(pixels.begin(), pixels.end(), first.begin());
-        } else {
-            auto out = first.begin();
-            for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += 3) {
-                for (std::size_t copy = 0; copy < factor; ++copy) out = std::copy_n(pixel, 3, out);
-            }
+        auto out = first.begin();
+        for (const std::uint32_t word : screen.subspan(y * width, width)) {
+            const std::array<std::uint8_t, 3> pixel{static_cast<std::uint8_t>(word >> 16),
+                                                    static_cast<std::uint8_t>(word >> 8),
+                                                    static_cast<std::uint8_t>(word)};
+            for (std::size_t copy = 0; copy < factor; ++copy)
+                out = std::copy(pixel.begin(), pixel.end(), out);
         }
         for (std::size_t copy = 1; copy < factor; ++copy)
             std::copy(first.begin(), first.end(), image.MutableRow(y * factor + copy).begin());

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
-#include <cstring>
 
 namespace wavetrak {
 namespace {
@@ -42,31 +41,10 @@ StepRange StepsInside(std::int64_t start, std::int64_t step, std::int64_t count,
     return {std::max<std::int64_t>(0, start - (extent - 1)), std::min(count - 1, start)};
 }
 
-// Eight pixels of one colour, 24 bytes that repeat along a row. Rows are filled in these
-// whole runs: the margin strips are many short rows, for which a string instruction
-// costs more to start than it saves.
-struct PixelRun {
-    std::array<std::uint8_t, 24> bytes;
-
-    explicit PixelRun(ColorRef color) {
-        for (std::size_t at = 0; at < bytes.size(); at += 3) {
-            bytes[at] = static_cast<std::uint8_t>(color & 0xFF);
-            bytes[at + 1] = static_cast<std::uint8_t>((color >> 8) & 0xFF);
-            bytes[at + 2] = static_cast<std::uint8_t>((color >> 16) & 0xFF);
-        }
-    }
-};
-
-void FillPixels(std::uint8_t* at, std::size_t count, const PixelRun& run) {
-    for (; count >= 8; count -= 8, at += run.bytes.size()) {
-        std::memcpy(at, run.bytes.data(), run.bytes.size());
-    }
-    for (; count > 0; --count, at += 3) std::memcpy(at, run.bytes.data(), 3);
-}
-
 }  // namespace
 
-ScopeRaster::ScopeRaster() : pixels_(static_cast<std::size_t>(Width) * Height * 3, 0) {}
+ScopeRaster::ScopeRaster()
+    : pixels_(static_cast<std::size_t>(Width) * Height, WordOf(BlackColor)) {}
 
 void ScopeRaster::MoveTo(std::int64_t x, std::int64_t y) {
     pen_ = Limited(x, y);
@@ -152,23 +130,19 @@ void ScopeRaster::LineInside(RasterPoint from, RasterPoint to, ColorRef pen) {
     const bool xMajor = adx >= ady;
     const std::int64_t major = xMajor ? adx : ady;
     const std::int64_t minor = xMajor ? ady : adx;
-    constexpr std::ptrdiff_t Across = 3;
-    constexpr auto Down = static_cast<std::ptrdiff_t>(RowBytes);
+    constexpr std::ptrdiff_t Across = 1;
+    constexpr std::ptrdiff_t Down = Width;
     const std::ptrdiff_t xStep = dx > 0 ? Across : -Across;
     const std::ptrdiff_t yStep = dy > 0 ? Down : -Down;
     const std::ptrdiff_t majorStep = xMajor ? xStep : yStep;
     const std::ptrdiff_t minorStep =
         xMajor ? (dy >= 0 ? Down : -Down) : (dx >= 0 ? Across : -Across);
-    const auto red = static_cast<std::uint8_t>(pen & 0xFF);
-    const auto green = static_cast<std::uint8_t>((pen >> 8) & 0xFF);
-    const auto blue = static_cast<std::uint8_t>((pen >> 16) & 0xFF);
-    std::uint8_t* at = pixels_.data() + Offset(from.x, from.y);
+    const std::uint32_t word = WordOf(pen);
+    std::uint32_t* at = pixels_.data() + Offset(from.x, from.y);
     const std::int64_t denominator = 2 * major;
     std::int64_t remainder = major;
     for (std::int64_t t = 0; t < major; ++t) {
-        at[0] = red;
-        at[1] = green;
-        at[2] = blue;
+        *at = word;
         remainder += 2 * minor;
         if (remainder >= denominator) {
             remainder -= denominator;
@@ -180,32 +154,23 @@ void ScopeRaster::LineInside(RasterPoint from, RasterPoint to, ColorRef pen) {
 
 void ScopeRaster::PaintRow(std::int64_t y, const RowMask& mask, ColorRef ink) {
     if (y < 0 || y >= Height) return;
-    std::uint8_t* row = pixels_.data() + Offset(0, y);
-    FillPixels(row, Width, PixelRun(BlackColor));
+    std::uint32_t* row = pixels_.data() + Offset(0, y);
+    std::fill_n(row, Width, WordOf(BlackColor));
+    const std::uint32_t word = WordOf(ink);
     constexpr std::uint64_t lastWordMask = ~std::uint64_t{0} >> (RowWords * 64 - Width);
-    for (std::size_t word = 0; word < RowWords; ++word) {
-        std::uint64_t bits = mask[word];
-        if (word + 1 == RowWords) bits &= lastWordMask;
+    for (std::size_t index = 0; index < RowWords; ++index) {
+        std::uint64_t bits = mask[index];
+        if (index + 1 == RowWords) bits &= lastWordMask;
         while (bits != 0) {
-            std::uint8_t* at =
-                row + (word * 64 + static_cast<std::size_t>(std::countr_zero(bits))) * 3;
+            row[index * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = word;
             bits &= bits - 1;
-            at[0] = static_cast<std::uint8_t>(ink & 0xFF);
-            at[1] = static_cast<std::uint8_t>((ink >> 8) & 0xFF);
-            at[2] = static_cast<std::uint8_t>((ink >> 16) & 0xFF);
         }
     }
 }
 
 void ScopeRaster::CopyRow(std::int64_t from, std::int64_t to) {
     if (from < 0 || from >= Height || to < 0 || to >= Height || from == to) return;
-    std::uint8_t* target = pixels_.data() + Offset(0, to);
-    const std::uint8_t* source = pixels_.data() + Offset(0, from);
-    // In fixed pieces, which compile to plain moves, as for the fills above.
-    constexpr std::size_t chunk = 64;
-    std::size_t at = 0;
-    for (; at + chunk <= RowBytes; at += chunk) std::memcpy(target + at, source + at, chunk);
-    std::memcpy(target + at, source + at, RowBytes % chunk);
+    std::copy_n(pixels_.data() + Offset(0, from), Width, pixels_.data() + Offset(0, to));
 }
 
 void ScopeRaster::FillRect(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -215,9 +180,9 @@ void ScopeRaster::FillRect(std::int64_t left, std::int64_t top, std::int64_t rig
     const std::int64_t y0 = std::max<std::int64_t>(top, 0);
     const std::int64_t y1 = std::min<std::int64_t>(bottom, Height);
     if (x0 >= x1 || y0 >= y1) return;
-    const PixelRun run(color);
+    const std::uint32_t word = WordOf(color);
     const auto count = static_cast<std::size_t>(x1 - x0);
-    for (std::int64_t y = y0; y < y1; ++y) FillPixels(pixels_.data() + Offset(x0, y), count, run);
+    for (std::int64_t y = y0; y < y1; ++y) std::fill_n(pixels_.data() + Offset(x0, y), count, word);
 }
 
 void ScopeRaster::Rectangle(std::int64_t left, std::int64_t top, std::int64_t right,

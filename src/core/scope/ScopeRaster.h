@@ -24,8 +24,11 @@ struct RasterPoint {
     std::int64_t y = 0;
 };
 
-// The scope screen picture: 324 by 254 RGB pixels, drawn with the few primitives the
-// screen needs. Every primitive clips to the picture, so callers may pass any coordinates.
+// The scope screen picture: 324 by 254 pixels, drawn with the few primitives the screen
+// needs. Every primitive clips to the picture, so callers may pass any coordinates.
+//
+// A pixel is one word 0xFFRRGGBB, the layout of a 32-bit screen, so a window shows the
+// picture where it lies without converting it.
 class ScopeRaster {
   public:
     static constexpr int Width = 324;
@@ -38,19 +41,23 @@ class ScopeRaster {
 
     ScopeRaster();
 
+    // The pixel word of a colour, and back.
+    static constexpr std::uint32_t WordOf(ColorRef color) {
+        return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+    }
+    static constexpr ColorRef ColorOf(std::uint32_t word) {
+        return (word >> 16 & 0xFFu) | (word & 0xFF00u) | (word & 0xFFu) << 16;
+    }
+
     // Black for a point outside the picture.
     ColorRef Pixel(std::int64_t x, std::int64_t y) const {
         if (!Inside(x, y)) return BlackColor;
-        const std::uint8_t* at = pixels_.data() + Offset(x, y);
-        return ColorRef{at[0]} | ColorRef{at[1]} << 8 | ColorRef{at[2]} << 16;
+        return ColorOf(pixels_[Offset(x, y)]);
     }
     // Inline: every line and trace comes through here, pixel by pixel.
     void SetPixel(std::int64_t x, std::int64_t y, ColorRef color) {
         if (!Inside(x, y)) return;
-        std::uint8_t* at = pixels_.data() + Offset(x, y);
-        at[0] = static_cast<std::uint8_t>(color & 0xFF);
-        at[1] = static_cast<std::uint8_t>((color >> 8) & 0xFF);
-        at[2] = static_cast<std::uint8_t>((color >> 16) & 0xFF);
+        pixels_[Offset(x, y)] = WordOf(color);
     }
 
     // The pen position of MoveTo / LineTo. A line covers its first point and stops one
@@ -76,8 +83,8 @@ class ScopeRaster {
     // Row to becomes a copy of row from; nothing unless both are in the picture.
     void CopyRow(std::int64_t from, std::int64_t to);
 
-    // Rows top to bottom, each pixel red, green, blue.
-    std::span<const std::uint8_t> Rgb() const { return pixels_; }
+    // Rows top to bottom, Width words each.
+    std::span<const std::uint32_t> Pixels() const { return pixels_; }
 
     bool operator==(const ScopeRaster& other) const { return pixels_ == other.pixels_; }
 
@@ -85,10 +92,8 @@ class ScopeRaster {
     static bool Inside(std::int64_t x, std::int64_t y) {
         return x >= 0 && x < Width && y >= 0 && y < Height;
     }
-    static constexpr std::size_t RowBytes = static_cast<std::size_t>(Width) * 3;
-
     static std::size_t Offset(std::int64_t x, std::int64_t y) {
-        return (static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)) * 3;
+        return static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x);
     }
 
     // The line of LineTo between ends already pulled in.
@@ -97,7 +102,7 @@ class ScopeRaster {
     void LineInside(RasterPoint from, RasterPoint to, ColorRef pen);
     void LineClipped(RasterPoint from, RasterPoint to, ColorRef pen);
 
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint32_t> pixels_;
     RasterPoint pen_;
 };
 

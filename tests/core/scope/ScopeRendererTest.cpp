@@ -555,7 +555,7 @@ TEST(RenderScope, RandomFramesAndStatesStayInBounds) {
         ScopeRaster raster;
         RenderScope(frame, state, TestColors(), raster);
         const ScopeRaster screen = SceneWithCursors(raster, state.Cursors, 0xFFFFFF);
-        EXPECT_EQ(screen.Rgb().size(), raster.Rgb().size());
+        EXPECT_EQ(screen.Pixels().size(), raster.Pixels().size());
     }
 }
 
