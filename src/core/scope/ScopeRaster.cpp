@@ -46,6 +46,12 @@ StepRange StepsInside(std::int64_t start, std::int64_t step, std::int64_t count,
 ScopeRaster::ScopeRaster()
     : pixels_(static_cast<std::size_t>(Width) * Height, WordOf(BlackColor)) {}
 
+ScopeRaster& ScopeRaster::operator=(const ScopeRaster& other) {
+    std::copy(other.pixels_.begin(), other.pixels_.end(), pixels_.begin());
+    pen_ = other.pen_;
+    return *this;
+}
+
 void ScopeRaster::MoveTo(std::int64_t x, std::int64_t y) {
     pen_ = Limited(x, y);
 }

@@ -40,6 +40,10 @@ class ScopeRaster {
     using RowMask = std::array<std::uint64_t, RowWords>;
 
     ScopeRaster();
+    ScopeRaster(const ScopeRaster&) = default;
+    // Copies into the pixels already held, so they never move: a window shows them where
+    // they lie. (Moving one copies as well.)
+    ScopeRaster& operator=(const ScopeRaster& other);
 
     // The pixel word of a colour, and back.
     static constexpr std::uint32_t WordOf(ColorRef color) {
