@@ -15,12 +15,14 @@ bool FrameHistory::Push(std::span<const std::uint8_t> record, std::int64_t stamp
 void FrameHistory::Push(const TScopeFrame& frame, std::int64_t stampMs) {
     if (capacity_ == 0) return;
     if (entries_.capacity() < capacity_) entries_.reserve(capacity_);
+    // Copied once, straight into its place: a frame is 18 KB.
     if (entries_.size() < capacity_) {
-        entries_.push_back({frame, stampMs});
+        entries_.emplace_back(frame, stampMs);
         ++size_;
     } else {
         // Full: the newest takes the oldest's place.
-        entries_[first_] = {frame, stampMs};
+        entries_[first_].frame = frame;
+        entries_[first_].stampMs = stampMs;
         first_ = (first_ + 1) % capacity_;
     }
     ShowNewest();

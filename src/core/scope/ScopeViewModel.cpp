@@ -62,8 +62,11 @@ void ScopeViewModel::FormCreate(const CalendarDate& today) {
 
 ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
     // While running, most polled frames repeat the one shown (several polls to a new
-    // trace); what is drawn depends only on the frame and the display state, so an
-    // unchanged pair needs no drawing.
+    // trace). When nothing else has changed since that load, loading it again would
+    // derive the same state: nothing to do.
+    if (RepeatsLastLoad(source)) return Finish(RedrawNothing);
+    // What is drawn depends only on the frame and the display state, so an unchanged
+    // pair needs no drawing.
     const TScopeFrame shownFrame = frame_;
     const ScopeDisplayState shownDisplay = display_;
     // Copied first: the source may be a buffer the caller reuses, or this very frame
@@ -94,7 +97,25 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
     if (!display_.Cursors.Dragging && SameRecord(frame_, shownFrame) && display_ == shownDisplay) {
         update.redraw = RedrawNothing;
     }
+    displayAfterLoad_ = display_;
     return update;
+}
+
+// The load copies the source and derives the rest; of the frame it derives only the
+// maths trace, its marker and the maths shown. Everything else a load derives (the
+// selectors, readouts, parameters, positions) comes from the frame's other fields and
+// the display state, so when those are as the last load left them, so is the rest. An
+// external trigger's level is rescaled by every load, even of the frame it gave.
+bool ScopeViewModel::RepeatsLastLoad(const TScopeFrame& source) const {
+    if (!displayAfterLoad_ || display_.Cursors.Dragging || display_ != *displayAfterLoad_ ||
+        frame_.MathShown != 1 || ReadoutRewritesLevel(source)) {
+        return false;
+    }
+    TScopeFrame loaded = source;
+    loaded.MathData = frame_.MathData;
+    loaded.MathPos = frame_.MathPos;
+    loaded.MathShown = 1;
+    return SameRecord(loaded, frame_);
 }
 
 void ScopeViewModel::FillSelectors() {

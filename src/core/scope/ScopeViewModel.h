@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ class ScopeViewModel {
 
   private:
     void FormCreate(const CalendarDate& today);
+    // Whether loading the source would change nothing: it is the frame last loaded, and
+    // nothing has changed since.
+    bool RepeatsLastLoad(const TScopeFrame& source) const;
     void FillSelectors();
     void ApplyGridSetting();
     void ClearOrComputeMath();
@@ -103,6 +107,8 @@ class ScopeViewModel {
 
     TScopeFrame frame_ = ZeroFrame();
     ScopeDisplayState display_;
+    // The display state as the last load left it; none before the first.
+    std::optional<ScopeDisplayState> displayAfterLoad_;
     SelectorItems ch1VoltItems_;
     SelectorItems ch2VoltItems_;
     SelectorItems timeItems_;

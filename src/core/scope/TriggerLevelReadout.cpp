@@ -45,4 +45,8 @@ std::optional<std::string> TakeTriggerLevelReadout(TScopeFrame& frame) {
     }
 }
 
+bool ReadoutRewritesLevel(const TScopeFrame& frame) {
+    return frame.TrigSource == ExtSource;
+}
+
 }  // namespace wavetrak

@@ -12,5 +12,7 @@ namespace wavetrak {
 // position scale 125..325, as every load does. Nothing for a source beyond the table:
 // the readout then keeps its previous text.
 std::optional<std::string> TakeTriggerLevelReadout(TScopeFrame& frame);
+// Whether TakeTriggerLevelReadout rewrites the frame's level.
+bool ReadoutRewritesLevel(const TScopeFrame& frame);
 
 }  // namespace wavetrak

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "scope/ChannelMaths.h"
 #include "scope/ModelDate.h"
 
 namespace wavetrak {
@@ -253,6 +255,89 @@ TEST(ScopeViewModel, RepeatedFrameIsNotDrawnAgain) {
     ASSERT_TRUE(model.Display().Cursors.Dragging);
     EXPECT_NE(model.LoadFrame(frame).redraw, RedrawNothing);
 }
+
+// A repeat of the frame last loaded may be answered without deriving it all again; after
+// anything the user did in between, it must still leave the model exactly as a load that
+// derives everything does.
+struct ActionBetweenLoads {
+    const char* name;
+    std::function<void(ScopeViewModel&)> act;
+};
+
+void PrintTo(const ActionBetweenLoads& action, std::ostream* out) {
+    *out << action.name;
+}
+
+class RepeatedLoadAfterAction : public ::testing::TestWithParam<ActionBetweenLoads> {};
+
+void ExpectSameState(const ScopeViewModel& a, const ScopeViewModel& b) {
+    EXPECT_EQ(std::memcmp(&a.Frame(), &b.Frame(), sizeof(TScopeFrame)), 0);
+    EXPECT_EQ(a.Display(), b.Display());
+    EXPECT_EQ(a.Readouts(), b.Readouts());
+    EXPECT_EQ(a.Parameters(), b.Parameters());
+    EXPECT_EQ(a.CursorTexts(), b.CursorTexts());
+}
+
+TEST_P(RepeatedLoadAfterAction, LeavesTheStateAFullLoadLeaves) {
+    // Maths off and on, and an external trigger, whose load rewrites the frame's level.
+    for (const std::uint8_t math : {MathOff, MathCh1MinusCh2}) {
+        for (const std::uint8_t source : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "math " << int{math} << " source " << int{source});
+            TScopeFrame frame = FreshFrame();
+            frame.MathMode = math;
+            frame.TrigSource = source;
+            frame.Ch1Data[40] = 30;
+            TScopeFrame other = frame;
+            other.Ch2Data[7] = 99;
+
+            ScopeViewModel repeated(SomeDay);
+            ScopeViewModel reference(SomeDay);
+            repeated.LoadFrame(frame);
+            reference.LoadFrame(frame);
+            GetParam().act(repeated);
+            GetParam().act(reference);
+            const TScopeFrame beforeRepeat = repeated.Frame();
+            const ScopeDisplayState displayBeforeRepeat = repeated.Display();
+            // The reference loads another frame first, so its last load derives everything.
+            reference.LoadFrame(other);
+            const ScopeViewUpdate update = repeated.LoadFrame(frame);
+            reference.LoadFrame(frame);
+            ExpectSameState(repeated, reference);
+            const bool changed =
+                std::memcmp(&beforeRepeat, &repeated.Frame(), sizeof(TScopeFrame)) != 0 ||
+                displayBeforeRepeat != repeated.Display();
+            EXPECT_EQ(update.redraw != RedrawNothing, changed);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScopeViewModel, RepeatedLoadAfterAction,
+    ::testing::Values(
+        ActionBetweenLoads{"Nothing", [](ScopeViewModel&) {}},
+        ActionBetweenLoads{"ToggleCh1", [](ScopeViewModel& m) { m.ToggleCh1Waveform(); }},
+        ActionBetweenLoads{"ToggleMathTwice",
+                           [](ScopeViewModel& m) {
+                               m.ToggleMathWaveform();
+                               m.ToggleMathWaveform();
+                           }},
+        ActionBetweenLoads{"ToggleMath", [](ScopeViewModel& m) { m.ToggleMathWaveform(); }},
+        ActionBetweenLoads{"ToggleRecall", [](ScopeViewModel& m) { m.ToggleRecallWaveform(); }},
+        ActionBetweenLoads{"MathMode", [](ScopeViewModel& m) { m.SetMathMode(MathInverseCh2); }},
+        ActionBetweenLoads{"Grid", [](ScopeViewModel& m) { m.RadioButton3Click(0); }},
+        ActionBetweenLoads{"CursorType", [](ScopeViewModel& m) { m.ComboBox1Change(3); }},
+        ActionBetweenLoads{"TimeBase", [](ScopeViewModel& m) { m.ComboBox4Change(5); }},
+        ActionBetweenLoads{"Ch1Marker", [](ScopeViewModel& m) { m.StepMarker(DragCh1, 4); }},
+        ActionBetweenLoads{"TriggerMarker",
+                           [](ScopeViewModel& m) { m.StepMarker(DragTriggerPosition, -3); }},
+        ActionBetweenLoads{"CursorDragged",
+                           [](ScopeViewModel& m) {
+                               m.ComboBox1Change(3);
+                               m.PaintBox1MouseDown(MouseButton::Left, 5, 70);
+                               m.PaintBox1MouseMove(5, 100);
+                               m.PaintBox1MouseUp(MouseButton::Left, 5, 100);
+                           }}),
+    [](const testing::TestParamInfo<ActionBetweenLoads>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace wavetrak
