@@ -2,7 +2,7 @@
 # The desktop program against kx2600-sim paced at 921600 bit/s, under Xvfb: start-up time,
 # CPU while running (30 s), trace refreshes per second, idle CPU with USB, memory with
 # eleven scope windows; widget paints a second; CPU per displayed frame beside the engine's own
-# cost of a frame (wavetrak_bench: a traces and a settings reply decoded, the frame loaded and
+# cost of a frame (wavetrak_bench: a traces and a settings reply decoded, a new frame loaded and
 # rendered).
 #   bench/wavetrak-bench.sh [--cpu N] [BUILD_DIR]      (default build/default)
 # --cpu N runs the program, the simulator and Xvfb on CPU N alone. On a virtual machine a
@@ -30,7 +30,7 @@ XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work
 
 # The engine's CPU time for one frame, in microseconds, from the benchmarks' CSV lines.
 $pin "$engine" --benchmark_format=csv \
-    --benchmark_filter='^(BM_TracesReply/2048|BM_SettingsReply/2048|BM_LoadFrameWithFullRender)$' \
+    --benchmark_filter='^(BM_TracesReply/2048|BM_SettingsReply/2048|BM_LoadNewFrameWithFullRender)$' \
     2>/dev/null >"$work/engine.csv"
 awk -F, -v app="$work/app.txt" '
     /^"BM_/ { unit = $5; t = $4; gsub(/"/, "", unit)
