@@ -12,6 +12,9 @@ namespace wavetrak {
 
 // One kept frame and when it arrived, in milliseconds since the epoch.
 struct HistoryEntry {
+    // For emplace_back: the frame is copied straight into its place.
+    HistoryEntry(const TScopeFrame& received, std::int64_t stamp)
+        : frame(received), stampMs(stamp) {}
     TScopeFrame frame;
     std::int64_t stampMs = 0;
 };
