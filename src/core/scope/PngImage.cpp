@@ -68,16 +68,53 @@ int BitDepthFor(std::size_t colors) {
     return bits;
 }
 
+// Deflates rows as they are made, so an enlarged picture is never held whole before it is
+// compressed. Fed in any pieces, deflate writes the stream it writes of the whole.
+class Deflater {
+  public:
+    Deflater() {
+        if (deflateInit(&stream_, Z_BEST_COMPRESSION) != Z_OK) throw std::bad_alloc();
+    }
+    ~Deflater() { deflateEnd(&stream_); }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    void Add(std::span<const std::uint8_t> bytes) { Deflate(bytes, Z_NO_FLUSH); }
+    std::vector<std::uint8_t> Finish() {
+        Deflate({}, Z_FINISH);
+        out_.resize(stream_.total_out);
+        return std::move(out_);
+    }
+
+  private:
+    void Deflate(std::span<const std::uint8_t> bytes, int flush) {
+        stream_.next_in = const_cast<Bytef*>(bytes.data());
+        stream_.avail_in = static_cast<uInt>(bytes.size());
+        for (;;) {
+            if (stream_.total_out == out_.size()) out_.resize(std::max(2 * out_.size(), MinOut));
+            stream_.next_out = out_.data() + stream_.total_out;
+            stream_.avail_out = static_cast<uInt>(out_.size() - stream_.total_out);
+            const int result = deflate(&stream_, flush);
+            if (result == Z_STREAM_END) return;
+            if (result != Z_OK && result != Z_BUF_ERROR) throw std::bad_alloc();
+            // Everything taken, and room to spare: deflate waits for more.
+            if (flush == Z_NO_FLUSH && stream_.avail_in == 0 && stream_.avail_out != 0) return;
+        }
+    }
+
+    static constexpr std::size_t MinOut = 16384;
+    z_stream stream_{};
+    std::vector<std::uint8_t> out_;
+};
+
 // The rows of the picture enlarged factor times: each pixel repeated across, each row
 // repeated down. Each row is preceded by its filter type, 0 (none): the palette indices of
 // a screen picture repeat in long runs, which deflate finds by itself.
-std::vector<std::uint8_t> IndexedRows(const RgbImage& image, const Palette& palette, int bits,
-                                      std::size_t factor) {
+void IndexedRows(const RgbImage& image, const Palette& palette, int bits, std::size_t factor,
+                 Deflater& out) {
     const auto bitCount = static_cast<std::size_t>(bits);
     const std::size_t width = image.Width() * factor;
     const std::size_t rowBytes = (width * bitCount + 7) / 8;
-    std::vector<std::uint8_t> rows;
-    rows.reserve((rowBytes + 1) * image.Height() * factor);
     std::vector<std::uint8_t> row(rowBytes + 1);
     for (std::size_t y = 0; y < image.Height(); ++y) {
         std::fill(row.begin(), row.end(), 0);
@@ -98,40 +135,25 @@ std::vector<std::uint8_t> IndexedRows(const RgbImage& image, const Palette& pale
                 row[1 + bit / 8] |= static_cast<std::uint8_t>(lastIndex << shift);
             }
         }
-        for (std::size_t copy = 0; copy < factor; ++copy)
-            rows.insert(rows.end(), row.begin(), row.end());
+        for (std::size_t copy = 0; copy < factor; ++copy) out.Add(row);
     }
-    return rows;
 }
 
-std::vector<std::uint8_t> RgbRows(const RgbImage& image, std::size_t factor) {
+void RgbRows(const RgbImage& image, std::size_t factor, Deflater& out) {
     // A row: its filter type 0, then the pixels.
     std::vector<std::uint8_t> row(1 + image.Width() * factor * 3, 0);
-    std::vector<std::uint8_t> rows;
-    rows.reserve(row.size() * image.Height() * factor);
     for (std::size_t y = 0; y < image.Height(); ++y) {
         const std::span<const std::uint8_t> pixels = image.Row(y);
         if (factor == 1) {
             std::copy(pixels.begin(), pixels.end(), row.begin() + 1);
         } else {
-            auto out = row.begin() + 1;
+            auto at = row.begin() + 1;
             for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += 3) {
-                for (std::size_t copy = 0; copy < factor; ++copy) out = std::copy_n(pixel, 3, out);
+                for (std::size_t copy = 0; copy < factor; ++copy) at = std::copy_n(pixel, 3, at);
             }
         }
-        for (std::size_t copy = 0; copy < factor; ++copy)
-            rows.insert(rows.end(), row.begin(), row.end());
+        for (std::size_t copy = 0; copy < factor; ++copy) out.Add(row);
     }
-    return rows;
-}
-
-std::vector<std::uint8_t> Compressed(const std::vector<std::uint8_t>& data) {
-    uLongf size = compressBound(data.size());
-    std::vector<std::uint8_t> out(size);
-    const int result = compress2(out.data(), &size, data.data(), data.size(), Z_BEST_COMPRESSION);
-    if (result != Z_OK) throw std::bad_alloc();
-    out.resize(size);
-    return out;
 }
 
 std::vector<std::uint8_t> Header(std::size_t width, std::size_t height, int bits,
@@ -166,10 +188,14 @@ std::string EncodeEnlargedPng(const RgbImage& image, std::size_t factor) {
         const int bits = BitDepthFor(palette->colors.size());
         PutChunk(png, "IHDR", Header(width, height, bits, Indexed));
         PutChunk(png, "PLTE", PaletteChunk(*palette));
-        PutChunk(png, "IDAT", Compressed(IndexedRows(image, *palette, bits, factor)));
+        Deflater rows;
+        IndexedRows(image, *palette, bits, factor, rows);
+        PutChunk(png, "IDAT", rows.Finish());
     } else {
         PutChunk(png, "IHDR", Header(width, height, 8, TrueColor));
-        PutChunk(png, "IDAT", Compressed(RgbRows(image, factor)));
+        Deflater rows;
+        RgbRows(image, factor, rows);
+        PutChunk(png, "IDAT", rows.Finish());
     }
     PutChunk(png, "IEND", {});
     return png;

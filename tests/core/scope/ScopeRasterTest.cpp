@@ -204,6 +204,37 @@ TEST(ScopeRasterFiles, PngHoldsEveryPixelAtEveryScale) {
     }
 }
 
+// The rows are deflated as they are made; the stream must be the one a single call of
+// best compression makes of all of them, so saved files keep their bytes.
+TEST(ScopeRasterFiles, PngDataIsTheOneShotStreamOfItsRows) {
+    for (const int colors : {12, 300}) {
+        ScopeRaster raster;
+        for (int k = 1; k < colors; ++k)
+            raster.SetPixel(k * 7 % ScopeRaster::Width, k * 13 % ScopeRaster::Height,
+                            static_cast<ColorRef>(k * 0x010203));
+        for (const int scale : {1, 3, 8}) {
+            const std::string file = EncodePng(raster, scale);
+            // The one IDAT chunk follows the signature, IHDR and, for a palette, PLTE.
+            std::size_t at = 8;
+            while (file.compare(at + 4, 4, "IDAT") != 0) at += 12 + test::PngBig32(file, at);
+            const std::string idat = file.substr(at + 8, test::PngBig32(file, at));
+            std::vector<Bytef> rows(ScopeRaster::Height * scale *
+                                    (1 + ScopeRaster::Width * scale * 3));
+            uLongf rowsSize = rows.size();
+            ASSERT_EQ(uncompress(rows.data(), &rowsSize,
+                                 reinterpret_cast<const Bytef*>(idat.data()), idat.size()),
+                      Z_OK);
+            std::vector<Bytef> oneShot(compressBound(rowsSize));
+            uLongf oneShotSize = oneShot.size();
+            ASSERT_EQ(
+                compress2(oneShot.data(), &oneShotSize, rows.data(), rowsSize, Z_BEST_COMPRESSION),
+                Z_OK);
+            EXPECT_EQ(std::string(oneShot.begin(), oneShot.begin() + oneShotSize), idat)
+                << colors << " colours at scale " << scale;
+        }
+    }
+}
+
 // Outside 1..8 the nearest scale is used; the command line refuses such scales before.
 TEST(ScopeRasterFiles, ScaleIsKeptToOneToEight) {
     const ScopeRaster raster;
