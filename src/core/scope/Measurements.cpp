@@ -200,9 +200,13 @@ std::string_view ParameterLabelName(std::size_t label) {
     return label < Names.size() ? Names[label] : std::string_view("???");
 }
 
+void MarkMeasuredPointsValid(TScopeFrame& frame) {
+    std::fill_n(frame.PointValid.begin(), TracePoints, std::int16_t{1});
+}
+
 ParameterLabels MeasureFrame(TScopeFrame& frame, int ch1VoltSelection, int ch2VoltSelection,
                              int timeSelection) {
-    for (std::size_t i = 0; i < TracePoints; ++i) frame.PointValid[i] = 1;
+    MarkMeasuredPointsValid(frame);
     const ChannelScan ch1 = ScanChannel(frame.Ch1Data, frame.Ch1Pos);
     const ChannelScan ch2 = ScanChannel(frame.Ch2Data, frame.Ch2Pos);
     ParameterLabels labels;

@@ -36,9 +36,12 @@ using ParameterLabels = std::array<std::string, ParameterLabelCount>;
 // The label names as the window's table knows them ("CPPCH1" ... "CWIDMCH2").
 std::string_view ParameterLabelName(std::size_t label);
 
+// Sets PointValid[0..499] of the frame to 1, as the measurement pass always has.
+void MarkMeasuredPointsValid(TScopeFrame& frame);
+
 // Measures both channels of the frame with the selected scales (indices into the
-// volts- and time-per-division tables; out of range gives "???"). Sets PointValid[0..499]
-// of the frame to 1, as the measurement pass always has.
+// volts- and time-per-division tables; out of range gives "???"). Marks the measured
+// points valid.
 ParameterLabels MeasureFrame(TScopeFrame& frame, int ch1VoltSelection, int ch2VoltSelection,
                              int timeSelection);
 

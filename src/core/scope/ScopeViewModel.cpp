@@ -102,16 +102,17 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
 }
 
 // The load copies the source and derives the rest; of the frame it derives only the
-// maths trace, its marker and the maths shown. Everything else a load derives (the
-// selectors, readouts, parameters, positions) comes from the frame's other fields and
-// the display state, so when those are as the last load left them, so is the rest. An
-// external trigger's level is rescaled by every load, even of the frame it gave.
+// measured points' validity, the maths trace, its marker and the maths shown. Everything else a
+// load derives (the selectors, readouts, parameters, positions) comes from the frame's other fields
+// and the display state, so when those are as the last load left them, so is the rest. An external
+// trigger's level is rescaled by every load, even of the frame it gave.
 bool ScopeViewModel::RepeatsLastLoad(const TScopeFrame& source) const {
     if (!displayAfterLoad_ || display_.Cursors.Dragging || display_ != *displayAfterLoad_ ||
         frame_.MathShown != 1 || ReadoutRewritesLevel(source)) {
         return false;
     }
     TScopeFrame loaded = source;
+    MarkMeasuredPointsValid(loaded);
     loaded.MathData = frame_.MathData;
     loaded.MathPos = frame_.MathPos;
     loaded.MathShown = 1;

@@ -287,6 +287,7 @@ TEST_P(RepeatedLoadAfterAction, LeavesTheStateAFullLoadLeaves) {
             frame.MathMode = math;
             frame.TrigSource = source;
             frame.Ch1Data[40] = 30;
+            frame.PointValid.fill(0);  // as the instrument sends it
             TScopeFrame other = frame;
             other.Ch2Data[7] = 99;
 
