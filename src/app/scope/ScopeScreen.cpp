@@ -31,14 +31,22 @@ int Coordinate(qreal value) {
 // that row still shows what lies beneath, as it always has.
 class ScopeScreen::Picture : public QWidget {
   public:
-    Picture(const ScopeRaster& raster, QWidget* parent)
-        : QWidget(parent),
-          image_(reinterpret_cast<const uchar*>(raster.Pixels().data()), ScopeRaster::Width,
-                 ScopeRaster::Height, ScopeRaster::Width * 4, QImage::Format_RGB32) {
+    explicit Picture(QWidget* parent) : QWidget(parent) {
         setObjectName("ScopePicture");
         setAttribute(Qt::WA_OpaquePaintEvent, true);
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
         hide();
+    }
+
+    // Reads the picture's pixels where they lie.
+    void Show(const ScopeRaster& picture) {
+        const auto* pixels = reinterpret_cast<const uchar*>(picture.Pixels().data());
+        if (image_.constBits() != pixels) {
+            image_ = QImage(pixels, ScopeRaster::Width, ScopeRaster::Height, ScopeRaster::Width * 4,
+                            QImage::Format_RGB32);
+        }
+        show();
+        update();
     }
 
   protected:
@@ -60,11 +68,10 @@ class ScopeScreen::Picture : public QWidget {
     }
 
   private:
-    // Reads the raster's pixels where they lie: the raster never moves or changes size.
-    const QImage image_;
+    QImage image_;
 };
 
-ScopeScreen::ScopeScreen(QWidget* parent) : QWidget(parent), picture_(new Picture(raster_, this)) {
+ScopeScreen::ScopeScreen(QWidget* parent) : QWidget(parent), picture_(new Picture(this)) {
     setObjectName("PaintBox1");
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     picture_->setGeometry(0, 0, ScopeRaster::Width, ScopeRaster::Height);
@@ -72,9 +79,8 @@ ScopeScreen::ScopeScreen(QWidget* parent) : QWidget(parent), picture_(new Pictur
 
 // Shown from the first picture on; until then the screen shows what lies beneath, as it
 // always has.
-void ScopeScreen::PictureChanged() {
-    picture_->show();
-    picture_->update();
+void ScopeScreen::ShowPicture(const ScopeRaster& picture) {
+    picture_->Show(picture);
 }
 
 void ScopeScreen::mousePressEvent(QMouseEvent* event) {

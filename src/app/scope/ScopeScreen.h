@@ -9,17 +9,16 @@
 namespace wavetrak {
 
 // PaintBox1: shows the scope picture at (0, 0), pixel for pixel, and reports the mouse in
-// picture coordinates. It holds the picture, which the engine draws into; painting only
-// copies it to the window, since its pixels are already in the screen's format.
+// picture coordinates. It shows the picture where it lies: painting only copies it to the
+// window, since its pixels are already in the screen's format.
 class ScopeScreen : public QWidget {
     Q_OBJECT
   public:
     explicit ScopeScreen(QWidget* parent = nullptr);
 
-    // The picture shown. Call PictureChanged once it has been drawn.
-    ScopeRaster& Raster() { return raster_; }
-    const ScopeRaster& Raster() const { return raster_; }
-    void PictureChanged();
+    // Shows the picture, and repaints; the picture must stay until another is shown or the
+    // screen is gone.
+    void ShowPicture(const ScopeRaster& picture);
 
   signals:
     void mousePressed(wavetrak::MouseButton button, int x, int y);
@@ -33,7 +32,6 @@ class ScopeScreen : public QWidget {
 
   private:
     class Picture;
-    ScopeRaster raster_;
     Picture* picture_;
 };
 

@@ -113,8 +113,8 @@ void TfrmOSCChild::ConnectScopePage() {
 void TfrmOSCChild::Apply(const ScopeViewUpdate& update) {
     ShowChanges(update.changes);
     if (update.redraw != RedrawNothing) {
-        model_.Paint(update, host_.Colors(), bitmap_, c_.PaintBox1->Raster());
-        c_.PaintBox1->PictureChanged();
+        pictures_.Paint(model_, update, host_.Colors());
+        c_.PaintBox1->ShowPicture(pictures_.Screen());
     }
     if (HasRedraw(update.redraw, RedrawPopupMenu)) {
         c_.PopupMenu1->popup(c_.PaintBox1->mapToGlobal(popupAt_));

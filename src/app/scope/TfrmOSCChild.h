@@ -15,6 +15,7 @@
 #include "files/TrendLogFile.h"
 #include "scope/FrameHistory.h"
 #include "scope/ScopeFrame.h"
+#include "scope/ScopePictures.h"
 #include "scope/ScopeViewModel.h"
 #include "scope/TrendSeries.h"
 
@@ -81,7 +82,7 @@ class TfrmOSCChild : public QWidget {
     // The controls, under their form names (for the host's tests and the report).
     const ScopeWindowControls& Controls() const { return c_; }
     // The last full rendering of the scope screen (ScopeBitmap).
-    const ScopeRaster& ScopeBitmap() const { return bitmap_; }
+    const ScopeRaster& ScopeBitmap() const { return pictures_.Bitmap(); }
 
     // --- Frame history and trend log ---
     const FrameHistory& History() const { return history_; }
@@ -159,7 +160,7 @@ class TfrmOSCChild : public QWidget {
     ScopeWindowHost& host_;
     int slot_;
     ScopeViewModel model_;
-    ScopeRaster bitmap_;
+    ScopePictures pictures_;
     ScopeWindowControls c_;
     QPoint popupAt_;
     // The scale last chosen for a saved PNG; "Copy Picture" copies at it.

@@ -88,7 +88,7 @@ bool TfrmOSCChild::ScopePageShown() const {
 // An image for programs that paste pictures, an SVG for those that take vectors.
 void TfrmOSCChild::CopyPictureClick() {
     auto* data = new QMimeData;
-    data->setImageData(ToQImage(ScaledPicture(bitmap_, pictureScale_)));
+    data->setImageData(ToQImage(ScaledPicture(pictures_.Bitmap(), pictureScale_)));
     const std::string svg =
         RenderScopeSvg(model_.Frame(), model_.Display(), host_.Colors(), pictureScale_);
     data->setData("image/svg+xml", QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
@@ -113,7 +113,7 @@ void TfrmOSCChild::SavePictureAsClick() {
             const int scale = choice.scale == 0 ? pictureScale_ : choice.scale;
             const std::string bytes =
                 svg ? RenderScopeSvg(model_.Frame(), model_.Display(), host_.Colors(), scale)
-                    : EncodePng(bitmap_, scale);
+                    : EncodePng(pictures_.Bitmap(), scale);
             const FileStatus written = WriteWholeFile(LocalFile(path), bytes);
             if (!written.ok()) return ShowFileError(FileErrorMessage(written));
             if (!svg) pictureScale_ = scale;

@@ -148,7 +148,7 @@ void TfrmOSCChild::ScopeScreenCapture1Click() {
     RunSaveDialog("SaveDialog2", "Waveform Capture Save", "BMP Files (*.BMP)", "BMP",
                   [this](const QString& path) {
                       const FileStatus written =
-                          WriteWholeFile(LocalPath(path), EncodeBmp(bitmap_));
+                          WriteWholeFile(LocalPath(path), EncodeBmp(pictures_.Bitmap()));
                       if (!written.ok()) ShowFileError(FileErrorMessage(written));
                   });
 }

@@ -47,6 +47,7 @@ ScopeRaster::ScopeRaster()
     : pixels_(static_cast<std::size_t>(Width) * Height, WordOf(BlackColor)) {}
 
 ScopeRaster& ScopeRaster::operator=(const ScopeRaster& other) {
+    if (this == &other) return *this;
     std::copy(other.pixels_.begin(), other.pixels_.end(), pixels_.begin());
     pen_ = other.pen_;
     return *this;
