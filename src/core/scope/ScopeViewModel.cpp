@@ -71,6 +71,7 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
     const ScopeDisplayState shownDisplay = display_;
     // Copied first: the source may be a buffer the caller reuses, or this very frame
     // (a plain record, so assigning it to itself is harmless).
+    sourceMathPos_ = source.MathPos;
     frame_ = source;
     FillSelectors();
     SettingsReadouts readouts = readouts_;
@@ -102,15 +103,17 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
 }
 
 // The load copies the source and derives the rest; of the frame it derives only the
-// measured points' validity, the maths trace, its marker and the maths shown. Everything else a
-// load derives (the selectors, readouts, parameters, positions) comes from the frame's other fields
-// and the display state, so when those are as the last load left them, so is the rest. An external
-// trigger's level is rescaled by every load, even of the frame it gave.
+// measured points' validity, the maths trace and the maths shown, and the maths marker
+// when a known maths mode is on (otherwise the source's own stands, so it is compared). Everything
+// else a load derives (the selectors, readouts, parameters, positions) comes from the frame's other
+// fields and the display state, so when those are as the last load left them, so is the rest. An
+// external trigger's level is rescaled by every load, even of the frame it gave.
 bool ScopeViewModel::RepeatsLastLoad(const TScopeFrame& source) const {
     if (!displayAfterLoad_ || display_.Cursors.Dragging || display_ != *displayAfterLoad_ ||
         frame_.MathShown != 1 || ReadoutRewritesLevel(source)) {
         return false;
     }
+    if (source.MathPos != sourceMathPos_) return false;
     TScopeFrame loaded = source;
     MarkMeasuredPointsValid(loaded);
     loaded.MathData = frame_.MathData;

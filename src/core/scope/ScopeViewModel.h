@@ -109,6 +109,8 @@ class ScopeViewModel {
     ScopeDisplayState display_;
     // The display state as the last load left it; none before the first.
     std::optional<ScopeDisplayState> displayAfterLoad_;
+    // The maths marker position of the frame last loaded, as it came.
+    std::uint16_t sourceMathPos_ = 0;
     SelectorItems ch1VoltItems_;
     SelectorItems ch2VoltItems_;
     SelectorItems timeItems_;

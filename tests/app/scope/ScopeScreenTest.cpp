@@ -70,6 +70,21 @@ void ScopeScreenTest::screenShowsTheEngineBitmap() {
     engine(reference.PaintBox1MouseUp(MouseButton::Left, 5, 100));
     ExpectScreenMatches(screen);
     QCOMPARE(window->Model().Display().Ch1Position, YToLevel(100));
+
+    // A cursor drag draws on a picture the screen holds apart from the scene while it lasts;
+    // after the release the screen shows the scene's picture again.
+    SendMouse(c.PaintBox1, QEvent::MouseButtonPress, QPoint(201, 151), Qt::LeftButton,
+              Qt::LeftButton);
+    const ScopeViewUpdate pressed = reference.PaintBox1MouseDown(MouseButton::Left, 201, 151);
+    QCOMPARE(pressed.redraw, RedrawSceneWithoutCursors);
+    engine(pressed);
+    SendMouse(c.PaintBox1, QEvent::MouseMove, QPoint(240, 170), Qt::NoButton, Qt::LeftButton);
+    engine(reference.PaintBox1MouseMove(240, 170));
+    ExpectScreenMatches(screen);
+    SendMouse(c.PaintBox1, QEvent::MouseButtonRelease, QPoint(240, 170), Qt::LeftButton,
+              Qt::NoButton);
+    engine(reference.PaintBox1MouseUp(MouseButton::Left, 240, 170));
+    ExpectScreenMatches(screen);
 }
 
 // During RUN a frame arrives every few ticks: the lists are rebuilt only when their items

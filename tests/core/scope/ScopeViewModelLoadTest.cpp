@@ -340,5 +340,23 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     [](const testing::TestParamInfo<ActionBetweenLoads>& info) { return info.param.name; });
 
+// A frame that differs from the last one loaded only in a field the load copies rather than
+// derives must still be taken: the maths marker's position is derived only while a known
+// maths mode is on, so otherwise the frame's own value stands and is what a save writes.
+TEST(ScopeViewModel, ReloadTakesAFieldTheLoadDoesNotDerive) {
+    for (const std::uint8_t math : {std::uint8_t{MathOff}, std::uint8_t{9}}) {
+        SCOPED_TRACE(testing::Message() << "math " << int{math});
+        TScopeFrame frame = FreshFrame();
+        frame.MathMode = math;
+        frame.MathPos = 100;
+        TScopeFrame moved = frame;
+        moved.MathPos = 180;
+        ScopeViewModel model(SomeDay);
+        model.LoadFrame(frame);
+        model.LoadFrame(moved);
+        EXPECT_EQ(model.Frame().MathPos, moved.MathPos);
+    }
+}
+
 }  // namespace
 }  // namespace wavetrak
