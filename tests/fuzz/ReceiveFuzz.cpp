@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Feed(h, input, LargestChunk, fed);
                 break;
             case Event::Wait:
-                // Up to past the Auto Set's long time-out, one millisecond at a time.
+                // Up to past the Auto Set's long time-out; the clock jumps from expiry to expiry.
                 h.Advance(input.ConsumeIntegralInRange<long>(1, 8000));
                 break;
             case Event::StartPolling:
