@@ -39,7 +39,6 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
     // window beneath it.
     setAutoFillBackground(true);
     refresh_.setSingleShot(true);
-    refresh_.setInterval(TransferRefreshMs);
     connect(&refresh_, &QTimer::timeout, this, &StatusPanelWidget::ShowTransfers);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -135,11 +134,21 @@ void StatusPanelWidget::PlaceTxStr() {
     txStr_->move(place.topLeft());
 }
 
+// A running link reports at every poll tick. Once the fields are due they are shown in the
+// wake-up that brought the report, after all of its work (so the text and both counts
+// agree), and cost no wake-up of their own; the longer timer only shows the last report
+// of a burst.
 void StatusPanelWidget::ShowSoon() {
-    if (!refresh_.isActive()) refresh_.start();
+    const bool due = !shown_.isValid() || shown_.elapsed() >= TransferRefreshMs;
+    if (due) {
+        refresh_.start(0);
+    } else if (!refresh_.isActive()) {
+        refresh_.start(TransferRefreshMs);
+    }
 }
 
 void StatusPanelWidget::ShowTransfers() {
+    shown_.start();
     SetIfChanged(txStr_, pendingTxStr_);
     SetIfChanged(txTot_, pendingTxTotal_);
     SetIfChanged(rxTot_, pendingRxTotal_);

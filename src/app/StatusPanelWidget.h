@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QTimer>
 
@@ -51,6 +52,7 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     QLabel* rxTot_;
     QLabel* linkState_;
     QTimer refresh_;
+    QElapsedTimer shown_;  // since the transfer fields were last shown
     QString pendingTxStr_;
     QString pendingTxTotal_ = QStringLiteral("0");
     QString pendingRxTotal_ = QStringLiteral("0");
