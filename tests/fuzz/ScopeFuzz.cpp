@@ -1,7 +1,8 @@
-// A frame of the input's bytes loaded into a scope window's model, taken through every
-// maths mode, measured and drawn, then worked with the mouse and the window's controls at
-// points and values the input chooses, and redrawn in colours it chooses. Every update is
-// drawn as the window would, and the end state written as PNG and SVG when asked.
+// A frame of the input's bytes loaded into a scope window's model, measured in every maths
+// mode, loaded again as it came and drawn, then worked with the mouse and the window's
+// controls at points and values the input chooses, and redrawn in colours it chooses. Every
+// update from then on is drawn as the window would, on the window's own pair of pictures,
+// and the end state written as PNG and SVG when asked.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "FuzzCheck.h"
 #include "scope/PngImage.h"
+#include "scope/ScopePictures.h"
 #include "scope/ScopeSvg.h"
 #include "scope/ScopeViewModel.h"
 
@@ -52,23 +54,27 @@ MouseButton Button(FuzzedDataProvider& input) {
 }
 
 // The window of the whole run. Each input starts it afresh (a new model, the default
-// colours) but keeps its two pictures: the first draw clears and covers every pixel of
-// both, and making them anew would cost more than the drawing.
+// colours) but keeps its pictures: the first draw is a full one, which clears and covers
+// every pixel and leaves the screen sharing the bitmap's, and making them anew would cost
+// more than the drawing.
 struct Window {
-    ScopeViewModel model{Today()};
+    ScopeViewModel model = NewModel();
     DisplayColors colors;
-    ScopeRaster bitmap;
-    ScopeRaster screen;
+    ScopePictures pictures;
     // The scale of the pictures the input asked for, if it asked.
     std::optional<int> pictureScale;
 
-    static CalendarDate Today() { return CalendarDate{2026, 12, 15}; }
+    // A new window's model is always the same: made once, then copied.
+    static const ScopeViewModel& NewModel() {
+        static const ScopeViewModel fresh{CalendarDate{2026, 12, 15}};
+        return fresh;
+    }
     void Reset() {
-        model = ScopeViewModel{Today()};
+        model = NewModel();
         colors = DisplayColors{};
         pictureScale.reset();
     }
-    void Show(const ScopeViewUpdate& update) { model.Paint(update, colors, bitmap, screen); }
+    void Show(const ScopeViewUpdate& update) { pictures.Paint(model, update, colors); }
 };
 
 ScopeViewUpdate Toggle(ScopeViewModel& model, int which) {
@@ -164,21 +170,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static Window w;
     w.Reset();
-    // Drawn in the maths mode the frame carries, then measured in every mode; each mode
-    // redraws the whole screen, so only the last of them is drawn.
-    w.Show(w.model.LoadFrame(frame));
-    ScopeViewUpdate lastMode;
-    for (std::uint8_t mode = 0; mode < MathModeCount; ++mode) {
-        lastMode = w.model.SetMathMode(mode);
-        w.model.MeasureFrame();
-        w.model.UpdateCursorReadouts();
-    }
-    w.Show(lastMode);
+    // Each mode is measured, its maths computed and its cursor readouts updated as it is
+    // set. Each would redraw the whole screen, and so would the load that brings back the
+    // maths mode the frame carries: only that last screen is drawn, once, in full whatever
+    // the load would redraw, so no pixel of the previous input's pictures survives.
+    w.model.LoadFrame(frame);
+    for (std::uint8_t mode = 0; mode < MathModeCount; ++mode) w.model.SetMathMode(mode);
+    w.model.LoadFrame(frame);
+    w.Show(w.model.RefreshScope());
     while (input.remaining_bytes() > 0) Act(w, frame, input);
     // The pictures the window saves and copies. An enlarged one costs as much as a hundred
     // draws, so an input that asks for pictures gets them once, of the state it ends in.
     if (w.pictureScale) {
-        const std::string png = EncodePng(w.bitmap, *w.pictureScale);
+        // Deflate's effort is zlib's business, not the writer's: the fastest will do.
+        const std::string png =
+            EncodePng(w.pictures.Bitmap(), *w.pictureScale, PngCompression::Fastest);
         FUZZ_CHECK(png.starts_with("\x89PNG\r\n\x1a\n"));
         const std::string svg =
             RenderScopeSvg(w.model.Frame(), w.model.Display(), w.colors, *w.pictureScale);

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <optional>
 #include <unordered_map>
@@ -40,23 +41,56 @@ struct Palette {
     std::unordered_map<ColorRef, std::uint8_t> index;
 };
 
-ColorRef ColorAt(const std::uint8_t* rgb) {
-    return ColorRef{rgb[0]} | ColorRef{rgb[1]} << 8 | ColorRef{rgb[2]} << 16;
-}
+// A picture read as colours, a row at a time: an RGB image as it stores them, or the scope
+// screen's pixel words, so the screen is written without first being copied to RGB.
+class RgbPixels {
+  public:
+    explicit RgbPixels(const RgbImage& image) : image_(image) {}
+    std::size_t Width() const { return image_.Width(); }
+    std::size_t Height() const { return image_.Height(); }
+    // Row y's colours, left to right, into colors, which holds Width() of them.
+    void ReadRow(std::size_t y, std::vector<ColorRef>& colors) const {
+        auto rgb = image_.Row(y).begin();
+        for (ColorRef& color : colors) {
+            color = ColorRef{rgb[0]} | ColorRef{rgb[1]} << 8 | ColorRef{rgb[2]} << 16;
+            rgb += 3;
+        }
+    }
 
-std::optional<Palette> PaletteOf(const RgbImage& image) {
+  private:
+    const RgbImage& image_;
+};
+
+class ScreenPixels {
+  public:
+    explicit ScreenPixels(const ScopeRaster& raster) : raster_(raster) {}
+    static constexpr std::size_t Width() { return ScopeRaster::Width; }
+    static constexpr std::size_t Height() { return ScopeRaster::Height; }
+    void ReadRow(std::size_t y, std::vector<ColorRef>& colors) const {
+        const std::span<const std::uint32_t> words = raster_.Pixels().subspan(y * Width(), Width());
+        std::transform(words.begin(), words.end(), colors.begin(), ScopeRaster::ColorOf);
+    }
+
+  private:
+    const ScopeRaster& raster_;
+};
+
+template <typename Pixels>
+std::optional<Palette> PaletteOf(const Pixels& pixels) {
     Palette palette;
     std::optional<ColorRef> last;
-    const std::span<const std::uint8_t> rgb = image.Rgb();
-    for (std::size_t at = 0; at < rgb.size(); at += 3) {
-        const ColorRef color = ColorAt(rgb.data() + at);
-        // Screen pictures come in long runs of one colour: only a change is looked up.
-        if (color == last) continue;
-        last = color;
-        if (palette.index.contains(color)) continue;
-        if (palette.colors.size() == MaxPaletteColors) return std::nullopt;
-        palette.index.emplace(color, static_cast<std::uint8_t>(palette.colors.size()));
-        palette.colors.push_back(color);
+    std::vector<ColorRef> row(pixels.Width());
+    for (std::size_t y = 0; y < pixels.Height(); ++y) {
+        pixels.ReadRow(y, row);
+        for (const ColorRef color : row) {
+            // Screen pictures come in long runs of one colour: only a change is looked up.
+            if (color == last) continue;
+            last = color;
+            if (palette.index.contains(color)) continue;
+            if (palette.colors.size() == MaxPaletteColors) return std::nullopt;
+            palette.index.emplace(color, static_cast<std::uint8_t>(palette.colors.size()));
+            palette.colors.push_back(color);
+        }
     }
     return palette;
 }
@@ -72,8 +106,10 @@ int BitDepthFor(std::size_t colors) {
 // compressed. Fed in any pieces, deflate writes the stream it writes of the whole.
 class Deflater {
   public:
-    Deflater() {
-        if (deflateInit(&stream_, Z_BEST_COMPRESSION) != Z_OK) throw std::bad_alloc();
+    explicit Deflater(PngCompression compression) {
+        const int level =
+            compression == PngCompression::Fastest ? Z_BEST_SPEED : Z_BEST_COMPRESSION;
+        if (deflateInit(&stream_, level) != Z_OK) throw std::bad_alloc();
     }
     ~Deflater() { deflateEnd(&stream_); }
     Deflater(const Deflater&) = delete;
@@ -110,22 +146,23 @@ class Deflater {
 // The rows of the picture enlarged factor times: each pixel repeated across, each row
 // repeated down. Each row is preceded by its filter type, 0 (none): the palette indices of
 // a screen picture repeat in long runs, which deflate finds by itself.
-void IndexedRows(const RgbImage& image, const Palette& palette, int bits, std::size_t factor,
+template <typename Pixels>
+void IndexedRows(const Pixels& pixels, const Palette& palette, int bits, std::size_t factor,
                  Deflater& out) {
     const auto bitCount = static_cast<std::size_t>(bits);
-    const std::size_t width = image.Width() * factor;
+    const std::size_t width = pixels.Width() * factor;
     const std::size_t rowBytes = (width * bitCount + 7) / 8;
     std::vector<std::uint8_t> row(rowBytes + 1);
-    for (std::size_t y = 0; y < image.Height(); ++y) {
+    std::vector<ColorRef> colors(pixels.Width());
+    for (std::size_t y = 0; y < pixels.Height(); ++y) {
         std::fill(row.begin(), row.end(), 0);
-        const std::span<const std::uint8_t> pixels = image.Row(y);
+        pixels.ReadRow(y, colors);
         ColorRef last = palette.colors.front();
         std::uint8_t lastIndex = 0;
         // The bit at which the next enlarged pixel starts; the leftmost pixel of a byte
         // in its highest bits.
         std::size_t bit = 0;
-        for (std::size_t at = 0; at < pixels.size(); at += 3) {
-            const ColorRef color = ColorAt(pixels.data() + at);
+        for (const ColorRef color : colors) {
             if (color != last) {
                 last = color;
                 lastIndex = palette.index.at(color);
@@ -139,18 +176,20 @@ void IndexedRows(const RgbImage& image, const Palette& palette, int bits, std::s
     }
 }
 
-void RgbRows(const RgbImage& image, std::size_t factor, Deflater& out) {
+template <typename Pixels>
+void RgbRows(const Pixels& pixels, std::size_t factor, Deflater& out) {
     // A row: its filter type 0, then the pixels.
-    std::vector<std::uint8_t> row(1 + image.Width() * factor * 3, 0);
-    for (std::size_t y = 0; y < image.Height(); ++y) {
-        const std::span<const std::uint8_t> pixels = image.Row(y);
-        if (factor == 1) {
-            std::copy(pixels.begin(), pixels.end(), row.begin() + 1);
-        } else {
-            auto at = row.begin() + 1;
-            for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += 3) {
-                for (std::size_t copy = 0; copy < factor; ++copy) at = std::copy_n(pixel, 3, at);
-            }
+    std::vector<std::uint8_t> row(1 + pixels.Width() * factor * 3, 0);
+    std::vector<ColorRef> colors(pixels.Width());
+    for (std::size_t y = 0; y < pixels.Height(); ++y) {
+        pixels.ReadRow(y, colors);
+        auto at = row.begin() + 1;
+        for (const ColorRef color : colors) {
+            const std::array<std::uint8_t, 3> rgb{static_cast<std::uint8_t>(color & 0xFF),
+                                                  static_cast<std::uint8_t>((color >> 8) & 0xFF),
+                                                  static_cast<std::uint8_t>((color >> 16) & 0xFF)};
+            for (std::size_t copy = 0; copy < factor; ++copy)
+                at = std::copy(rgb.begin(), rgb.end(), at);
         }
         for (std::size_t copy = 0; copy < factor; ++copy) out.Add(row);
     }
@@ -179,22 +218,24 @@ std::vector<std::uint8_t> PaletteChunk(const Palette& palette) {
 // The picture enlarged factor times. Its colours, in the order they first appear, are
 // those of the enlarged picture, so the palette is found on the picture itself: at the
 // largest scale that is 64 times fewer pixels.
-std::string EncodeEnlargedPng(const RgbImage& image, std::size_t factor) {
+template <typename Pixels>
+std::string EncodeEnlargedPng(const Pixels& pixels, std::size_t factor,
+                              PngCompression compression) {
     std::string png("\x89PNG\r\n\x1a\n", 8);
-    const std::size_t width = image.Width() * factor;
-    const std::size_t height = image.Height() * factor;
-    const std::optional<Palette> palette = PaletteOf(image);
+    const std::size_t width = pixels.Width() * factor;
+    const std::size_t height = pixels.Height() * factor;
+    const std::optional<Palette> palette = PaletteOf(pixels);
     if (palette && !palette->colors.empty()) {
         const int bits = BitDepthFor(palette->colors.size());
         PutChunk(png, "IHDR", Header(width, height, bits, Indexed));
         PutChunk(png, "PLTE", PaletteChunk(*palette));
-        Deflater rows;
-        IndexedRows(image, *palette, bits, factor, rows);
+        Deflater rows(compression);
+        IndexedRows(pixels, *palette, bits, factor, rows);
         PutChunk(png, "IDAT", rows.Finish());
     } else {
         PutChunk(png, "IHDR", Header(width, height, 8, TrueColor));
-        Deflater rows;
-        RgbRows(image, factor, rows);
+        Deflater rows(compression);
+        RgbRows(pixels, factor, rows);
         PutChunk(png, "IDAT", rows.Finish());
     }
     PutChunk(png, "IEND", {});
@@ -212,14 +253,14 @@ std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
         adler32_z(adler32_z(0, nullptr, 0), bytes.data(), bytes.size()));
 }
 
-std::string EncodePng(const RgbImage& image) {
-    return EncodeEnlargedPng(image, 1);
+std::string EncodePng(const RgbImage& image, PngCompression compression) {
+    return EncodeEnlargedPng(RgbPixels(image), 1, compression);
 }
 
-std::string EncodePng(const ScopeRaster& raster, int scale) {
+std::string EncodePng(const ScopeRaster& raster, int scale, PngCompression compression) {
     const auto factor =
         static_cast<std::size_t>(std::clamp(scale, MinPictureScale, MaxPictureScale));
-    return EncodeEnlargedPng(ScaledPicture(raster, 1), factor);
+    return EncodeEnlargedPng(ScreenPixels(raster), factor, compression);
 }
 
 }  // namespace wavetrak

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,7 +162,7 @@ TEST(ScopeRasterFiles, ChecksumsOfTheFormat) {
 }
 
 // Read back, every pixel of the PNG is the screen pixel it enlarges, whatever the number
-// of colours decides about its storage.
+// of colours decides about its storage and however hard it is compressed.
 TEST(ScopeRasterFiles, PngHoldsEveryPixelAtEveryScale) {
     struct Case {
         int colors;
@@ -182,55 +183,69 @@ TEST(ScopeRasterFiles, PngHoldsEveryPixelAtEveryScale) {
                             last ? 253 : k * 13 % ScopeRaster::Height,
                             static_cast<ColorRef>(k * 0x010203));
         }
-        const std::string file = EncodePng(raster, c.scale);
-        // Enlarged as it is written, the screen gives the file of its enlarged picture.
-        EXPECT_EQ(file, EncodePng(ScaledPicture(raster, c.scale))) << c.colors;
-        const test::ReadPng png = test::ReadPngFile(file);
-        ASSERT_EQ(png.error, "") << c.colors;
-        EXPECT_EQ(png.chunks,
-                  (c.colorType == 3 ? std::vector<std::string>{"IHDR", "PLTE", "IDAT", "IEND"}
-                                    : std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-        EXPECT_EQ(png.bits, c.bits) << c.colors;
-        EXPECT_EQ(png.colorType, c.colorType) << c.colors;
-        ASSERT_EQ(png.width, 324u * c.scale);
-        ASSERT_EQ(png.height, 254u * c.scale);
-        std::size_t wrong = 0;
-        for (std::uint32_t y = 0; y < png.height; ++y) {
-            for (std::uint32_t x = 0; x < png.width; ++x) {
-                wrong += png.pixels[y * png.width + x] != raster.Pixel(x / c.scale, y / c.scale);
+        for (const PngCompression compression :
+             {PngCompression::Smallest, PngCompression::Fastest}) {
+            SCOPED_TRACE(compression == PngCompression::Smallest ? "smallest" : "fastest");
+            const std::string file = EncodePng(raster, c.scale, compression);
+            // Enlarged as it is written, the screen gives the file of its enlarged picture.
+            EXPECT_EQ(file, EncodePng(ScaledPicture(raster, c.scale), compression)) << c.colors;
+            const test::ReadPng png = test::ReadPngFile(file);
+            ASSERT_EQ(png.error, "") << c.colors;
+            EXPECT_EQ(png.chunks,
+                      (c.colorType == 3 ? std::vector<std::string>{"IHDR", "PLTE", "IDAT", "IEND"}
+                                        : std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+            EXPECT_EQ(png.bits, c.bits) << c.colors;
+            EXPECT_EQ(png.colorType, c.colorType) << c.colors;
+            ASSERT_EQ(png.width, 324u * c.scale);
+            ASSERT_EQ(png.height, 254u * c.scale);
+            std::size_t wrong = 0;
+            for (std::uint32_t y = 0; y < png.height; ++y) {
+                for (std::uint32_t x = 0; x < png.width; ++x) {
+                    wrong +=
+                        png.pixels[y * png.width + x] != raster.Pixel(x / c.scale, y / c.scale);
+                }
             }
+            EXPECT_EQ(wrong, 0u) << c.colors << " colours at scale " << c.scale;
         }
-        EXPECT_EQ(wrong, 0u) << c.colors << " colours at scale " << c.scale;
     }
 }
 
-// The rows are deflated as they are made; the stream must be the one a single call of
-// best compression makes of all of them, so saved files keep their bytes.
+// The rows are deflated as they are made; the stream must be the one a single call at the
+// compression's level makes of all of them, so saved files (best compression, unless asked
+// otherwise) keep their bytes.
 TEST(ScopeRasterFiles, PngDataIsTheOneShotStreamOfItsRows) {
+    struct Level {
+        std::optional<PngCompression> asked;
+        int zlibLevel;
+    };
+    const Level levels[] = {{std::nullopt, Z_BEST_COMPRESSION},
+                            {PngCompression::Fastest, Z_BEST_SPEED}};
     for (const int colors : {12, 300}) {
         ScopeRaster raster;
         for (int k = 1; k < colors; ++k)
             raster.SetPixel(k * 7 % ScopeRaster::Width, k * 13 % ScopeRaster::Height,
                             static_cast<ColorRef>(k * 0x010203));
-        for (const int scale : {1, 3, 8}) {
-            const std::string file = EncodePng(raster, scale);
-            // The one IDAT chunk follows the signature, IHDR and, for a palette, PLTE.
-            std::size_t at = 8;
-            while (file.compare(at + 4, 4, "IDAT") != 0) at += 12 + test::PngBig32(file, at);
-            const std::string idat = file.substr(at + 8, test::PngBig32(file, at));
-            std::vector<Bytef> rows(ScopeRaster::Height * scale *
-                                    (1 + ScopeRaster::Width * scale * 3));
-            uLongf rowsSize = rows.size();
-            ASSERT_EQ(uncompress(rows.data(), &rowsSize,
-                                 reinterpret_cast<const Bytef*>(idat.data()), idat.size()),
-                      Z_OK);
-            std::vector<Bytef> oneShot(compressBound(rowsSize));
-            uLongf oneShotSize = oneShot.size();
-            ASSERT_EQ(
-                compress2(oneShot.data(), &oneShotSize, rows.data(), rowsSize, Z_BEST_COMPRESSION),
-                Z_OK);
-            EXPECT_EQ(std::string(oneShot.begin(), oneShot.begin() + oneShotSize), idat)
-                << colors << " colours at scale " << scale;
+        for (const auto& [asked, zlibLevel] : levels) {
+            for (const int scale : {1, 3, 8}) {
+                const std::string file =
+                    asked ? EncodePng(raster, scale, *asked) : EncodePng(raster, scale);
+                // The one IDAT chunk follows the signature, IHDR and, for a palette, PLTE.
+                std::size_t at = 8;
+                while (file.compare(at + 4, 4, "IDAT") != 0) at += 12 + test::PngBig32(file, at);
+                const std::string idat = file.substr(at + 8, test::PngBig32(file, at));
+                std::vector<Bytef> rows(ScopeRaster::Height * scale *
+                                        (1 + ScopeRaster::Width * scale * 3));
+                uLongf rowsSize = rows.size();
+                ASSERT_EQ(uncompress(rows.data(), &rowsSize,
+                                     reinterpret_cast<const Bytef*>(idat.data()), idat.size()),
+                          Z_OK);
+                std::vector<Bytef> oneShot(compressBound(rowsSize));
+                uLongf oneShotSize = oneShot.size();
+                ASSERT_EQ(compress2(oneShot.data(), &oneShotSize, rows.data(), rowsSize, zlibLevel),
+                          Z_OK);
+                EXPECT_EQ(std::string(oneShot.begin(), oneShot.begin() + oneShotSize), idat)
+                    << colors << " colours at scale " << scale << ", level " << zlibLevel;
+            }
         }
     }
 }
