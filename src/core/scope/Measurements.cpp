@@ -166,9 +166,12 @@ void MeasureWidths(const ChannelScan& scan, const Scales& scales, ChannelLabels&
     out.widthMinus = Duration(scan.firstCrossingRises ? second : first, scales);
 }
 
-ChannelLabels MeasureChannel(const ChannelScan& scan, const Scales& scales, bool hidden) {
+// A hidden channel's rows read "???" whatever its samples, so it is not scanned.
+ChannelLabels MeasureChannel(const std::array<std::uint16_t, TraceCapacity>& samples,
+                             std::uint16_t position, const Scales& scales, bool hidden) {
     ChannelLabels out{"???", "???", "???", "???", "???", "???", "???", "???", "???"};
     if (hidden) return out;
+    const ChannelScan scan = ScanChannel(samples, position);
     if (scales.voltsPerUnit) {
         out.pp =
             FixedText(std::abs(scan.max - scan.min) * *scales.voltsPerUnit, 1, scales.voltUnit);
@@ -207,13 +210,13 @@ void MarkMeasuredPointsValid(TScopeFrame& frame) {
 ParameterLabels MeasureFrame(TScopeFrame& frame, int ch1VoltSelection, int ch2VoltSelection,
                              int timeSelection) {
     MarkMeasuredPointsValid(frame);
-    const ChannelScan ch1 = ScanChannel(frame.Ch1Data, frame.Ch1Pos);
-    const ChannelScan ch2 = ScanChannel(frame.Ch2Data, frame.Ch2Pos);
     ParameterLabels labels;
-    Store(MeasureChannel(ch1, ScalesFor(ch1VoltSelection, frame.Ch1Probe, timeSelection),
+    Store(MeasureChannel(frame.Ch1Data, frame.Ch1Pos,
+                         ScalesFor(ch1VoltSelection, frame.Ch1Probe, timeSelection),
                          frame.Ch1Off != 0),
           labels, CPPCH1);
-    Store(MeasureChannel(ch2, ScalesFor(ch2VoltSelection, frame.Ch2Probe, timeSelection),
+    Store(MeasureChannel(frame.Ch2Data, frame.Ch2Pos,
+                         ScalesFor(ch2VoltSelection, frame.Ch2Probe, timeSelection),
                          frame.Ch2Off != 0),
           labels, CPPCH2);
     return labels;
