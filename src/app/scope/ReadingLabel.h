@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QLabel>
+#include <QMargins>
+#include <QPixmap>
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+namespace wavetrak {
+
+// A measurement reading. As a signal jitters its reading flips among a few texts, so the
+// label keeps its own pixels for the texts it showed last: showing one of them again is a
+// copy, not a new layout and drawing of the text. Only a label of plain text that fills its
+// own background keeps them; its pixels then depend on nothing but its own state, and any
+// change to that state (size, font, palette, style, enabled, active, alignment, margins,
+// frame, colour roles) forgets them. It draws them as a plain label draws itself.
+class ReadingLabel : public QLabel {
+  public:
+    static constexpr std::size_t KeptTexts = 8;
+
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    struct KeptPixels {
+        QString text;
+        QPixmap pixels;
+    };
+    // What the pixels depend on that changes without a change event.
+    struct Look {
+        Qt::Alignment alignment;
+        int margin = 0;
+        int indent = 0;
+        int frameStyle = 0;
+        int lineWidth = 0;
+        int midLineWidth = 0;
+        QPalette::ColorRole foreground = QPalette::NoRole;
+        QPalette::ColorRole background = QPalette::NoRole;
+        QMargins contents;
+        qreal pixelRatio = 1;
+        bool operator==(const Look&) const = default;
+    };
+
+    bool KeepsPixels() const;
+    Look CurrentLook() const;
+    void ForgetIfLookChanged();
+    const KeptPixels* Kept(const QString& shown);
+    const KeptPixels& Keep(const QString& shown);
+    QRect TextRect(Qt::Alignment visualAlignment) const;
+
+    std::vector<KeptPixels> kept_;  // the most recently shown last
+    Look keptLook_;
+};
+
+}  // namespace wavetrak
