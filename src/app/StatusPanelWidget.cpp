@@ -136,15 +136,12 @@ void StatusPanelWidget::PlaceTxStr() {
 
 // A running link reports at every poll tick. Once the fields are due they are shown in the
 // wake-up that brought the report, after all of its work (so the text and both counts
-// agree), and cost no wake-up of their own; the longer timer only shows the last report
-// of a burst.
+// agree), and cost no wake-up of their own. The longer timer, started again by every
+// report, only shows the last report of a burst: begun at a report's time, it would
+// fall due with a tick, a moment before or after it, in a wake-up of its own.
 void StatusPanelWidget::ShowSoon() {
     const bool due = !shown_.isValid() || shown_.elapsed() >= TransferRefreshMs;
-    if (due) {
-        refresh_.start(0);
-    } else if (!refresh_.isActive()) {
-        refresh_.start(TransferRefreshMs);
-    }
+    refresh_.start(due ? 0 : TransferRefreshMs);
 }
 
 void StatusPanelWidget::ShowTransfers() {

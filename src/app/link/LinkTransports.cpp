@@ -11,8 +11,17 @@ LinkTransports::LinkTransports(ShellPorts ports, std::unique_ptr<D2xxBackend> us
       output_(serial_, &usb_),
       link_(LinkPorts{output_, timer1_, timer4_, ports.messages, ports.status, ports.controls,
                       ports.frames, ports.capture, ports.pictureFile, usb_}) {
-    timer1_.SetHandler([this] { link_.Timer1Timer(); });
-    timer4_.SetHandler([this] { link_.Timer4Timer(); });
+    // While polling, the serial port is read at the link's own events: the link passes
+    // frames on at its ticks anyway. Bytes that were waiting when the time-out expired
+    // broke the silence it measures, and their chunk restarts it.
+    timer1_.SetHandler([this] {
+        if (!serial_.ReadWaiting()) link_.Timer1Timer();
+    });
+    timer4_.SetHandler([this] {
+        serial_.ReadWaiting();
+        link_.Timer4Timer();
+    });
+    timer4_.SetActivityHandler([this](bool polling) { serial_.ReadAtOwnPace(polling); });
     serial_.SetReceiver([this](std::span<const std::uint8_t> bytes) { Receive(bytes); });
     connect(&serial_, &SerialLink::portOpened, this, [this] { link_.SerialPortOpened(); });
     connect(&serial_, &SerialLink::portClosed, this, [this] { link_.SerialPortClosed(); });

@@ -10,7 +10,15 @@ QtLinkTimer::QtLinkTimer() {
 }
 
 void QtLinkTimer::Start() {
-    if (!timer_.isActive()) timer_.start();
+    if (timer_.isActive()) return;
+    timer_.start();
+    if (activityHandler_) activityHandler_(true);
+}
+
+void QtLinkTimer::Stop() {
+    if (!timer_.isActive()) return;
+    timer_.stop();
+    if (activityHandler_) activityHandler_(false);
 }
 
 }  // namespace wavetrak

@@ -14,9 +14,13 @@ class QtLinkTimer : public LinkTimer {
 
     // What runs at each expiry (the link's handler).
     void SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+    // What runs when the timer starts (true) or stops (false).
+    void SetActivityHandler(std::function<void(bool)> handler) {
+        activityHandler_ = std::move(handler);
+    }
 
     void Start() override;
-    void Stop() override { timer_.stop(); }
+    void Stop() override;
     bool IsActive() const override { return timer_.isActive(); }
     void SetInterval(int milliseconds) override { timer_.setInterval(milliseconds); }
     int Interval() const override { return timer_.interval(); }
@@ -24,6 +28,7 @@ class QtLinkTimer : public LinkTimer {
   private:
     QTimer timer_;
     std::function<void()> handler_;
+    std::function<void(bool)> activityHandler_;
 };
 
 }  // namespace wavetrak

@@ -1,5 +1,11 @@
 #include "SerialLink.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
 #include "PortAccessProbe.h"
 
 namespace wavetrak {
@@ -57,6 +63,55 @@ void SerialLink::Configure() {
     // Bytes that waited in the port before it was opened answer nothing of ours.
     port_.clear(QSerialPort::AllDirections);
     port_.clearError();
+    arrivalNotifier_.clear();
+    for (QSocketNotifier* notifier : port_.findChildren<QSocketNotifier*>()) {
+        if (notifier->type() == QSocketNotifier::Read && notifier->socket() == port_.handle())
+            arrivalNotifier_ = notifier;
+    }
+    PauseArrivalReads(ownPace_);
+}
+
+// Without the port's read notifier (another Qt's port might lack one), bytes are simply
+// delivered as they arrive.
+void SerialLink::PauseArrivalReads(bool paused) {
+    if (arrivalNotifier_ && port_.isOpen()) arrivalNotifier_->setEnabled(!paused);
+}
+
+void SerialLink::ReadAtOwnPace(bool on) {
+    ownPace_ = on;
+    PauseArrivalReads(on);
+}
+
+// The port is set to return at once, so an empty read also reads 0: only the terminal's
+// state tells a hang-up from nothing to read.
+bool SerialLink::HungUp() const {
+    pollfd state{static_cast<int>(port_.handle()), POLLIN, 0};
+    return ::poll(&state, 1, 0) > 0 && (state.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+bool SerialLink::ReadWaiting() {
+    if (!ownPace_ || !port_.isOpen() || !arrivalNotifier_ || arrivalNotifier_->isEnabled())
+        return false;
+    bool delivered = false;
+    std::array<std::uint8_t, 16384> chunk;
+    for (;;) {
+        const ssize_t n = ::read(static_cast<int>(port_.handle()), chunk.data(), chunk.size());
+        if (n > 0) {
+            delivered = true;
+            if (receiver_) receiver_(std::span(chunk).first(static_cast<std::size_t>(n)));
+            // A short read took all there was. The receiver may also have closed the port
+            // or turned this pace off.
+            if (static_cast<std::size_t>(n) < chunk.size() || !ownPace_ || !port_.isOpen())
+                return true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        // The port's own notifier reads a failed port again and reports it the usual way.
+        if (n < 0 ? errno != EAGAIN && errno != EWOULDBLOCK : HungUp()) {
+            arrivalNotifier_->setEnabled(true);
+        }
+        return delivered;
+    }
 }
 
 void SerialLink::Close() {
@@ -86,8 +141,19 @@ void SerialLink::TryReopen() {
     emit portOpened();
 }
 
+// Written straight away when nothing is queued: a command fits the terminal's buffer, and
+// this spares the event loop the write notifier's extra passes. What does not fit, and any
+// failure, goes the port's own way, which queues it or reports it.
 void SerialLink::Write(std::span<const std::uint8_t> bytes) {
     if (!port_.isOpen() || bytes.empty()) return;
+    if (port_.bytesToWrite() == 0) {
+        ssize_t n;
+        do {
+            n = ::write(static_cast<int>(port_.handle()), bytes.data(), bytes.size());
+        } while (n < 0 && errno == EINTR);
+        if (n > 0) bytes = bytes.subspan(static_cast<std::size_t>(n));
+        if (bytes.empty()) return;
+    }
     port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 

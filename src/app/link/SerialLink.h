@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -14,7 +16,8 @@
 namespace wavetrak {
 
 // The serial link: the port the settings name, one stop bit, no handshake, DTR off.
-// Received bytes go to the receiver as they arrive. A port that fails while open (a USB
+// Received bytes go to the receiver as they arrive, or, while the owner reads at its own
+// pace (ReadAtOwnPace), when it calls ReadWaiting. A port that fails while open (a USB
 // converter pulled, the far end of a pseudo-terminal closed) is closed at once, never
 // written again, and opened again once a second until it is back.
 class SerialLink : public QObject {
@@ -39,6 +42,14 @@ class SerialLink : public QObject {
     // Bytes for a closed port are lost.
     void Write(std::span<const std::uint8_t> bytes);
 
+    // On: arriving bytes wait in the port until ReadWaiting, so a converter that hands
+    // over a few dozen bytes at a time does not wake the program for each. Off: they are
+    // delivered as they arrive again, those waiting included.
+    void ReadAtOwnPace(bool on);
+    // Delivers the bytes waiting in the port, only while reading at the owner's pace;
+    // true when any were delivered.
+    bool ReadWaiting();
+
     const SerialPortProperties& Properties() const { return properties_; }
     QString PortName() const { return port_.portName(); }
     qint32 PortBaudRate() const { return port_.baudRate(); }
@@ -57,6 +68,8 @@ class SerialLink : public QObject {
     void PortError(QSerialPort::SerialPortError error);
     void TryReopen();
     void Configure();
+    void PauseArrivalReads(bool paused);
+    bool HungUp() const;
 
     UserMessages& messages_;
     QSerialPort port_;
@@ -64,6 +77,9 @@ class SerialLink : public QObject {
     Receiver receiver_;
     QString devicePath_;
     QTimer reopenTimer_;
+    bool ownPace_ = false;
+    // The port's own read notifier, found after each opening.
+    QPointer<QSocketNotifier> arrivalNotifier_;
 };
 
 }  // namespace wavetrak

@@ -75,6 +75,43 @@ TEST_F(TransportsFixture, ALostDeviceStopsPollingAndCommandsFallBackToTheSerialP
               "004100000041\x03");
 }
 
+// While polling, the serial port is read at the ticks; before and after, a reply is read
+// as it arrives. Either way every reply reaches the link.
+TEST_F(TransportsFixture, RepliesOnTheSerialPortReachTheLinkWithAndWithoutPolling) {
+    TestPty pty;
+    GlobalSettings settings;
+    settings.ComDevicePaths[0] = pty.SlavePath();
+    ASSERT_TRUE(transports.OpenSerialPort(settings));
+    transports.SelectSerial();
+    std::string seen;
+    transports.SetByteTap(
+        [&](std::span<const std::uint8_t> bytes) { seen.append(bytes.begin(), bytes.end()); });
+    const std::string reply =
+        "\x02"
+        "0003000400010008\x03";
+    const auto answer = [&](int repliesBefore) {
+        pty.Send(reply);
+        std::string expected;
+        for (int i = 0; i <= repliesBefore; ++i) expected += reply;
+        return WaitFor([&] { return seen == expected; }) && transports.Link().ReplyReceived();
+    };
+
+    transports.Link().SendValueCommand(1, 4);
+    ASSERT_EQ(pty.Receive(18).size(), 18u);
+    ASSERT_TRUE(answer(0));
+
+    ASSERT_TRUE(transports.Link().StartPolling());
+    // The second tick asks for the settings.
+    ASSERT_EQ(pty.Receive(18).size(), 18u);
+    ASSERT_TRUE(answer(1));
+
+    transports.Link().StopPolling();
+    transports.Link().SendValueCommand(1, 4);
+    ASSERT_EQ(pty.Receive(18).size(), 18u);
+    ASSERT_TRUE(answer(2));
+    EXPECT_TRUE(messages.errors.empty());
+}
+
 // A message box that runs its own event loop, as a modal one does.
 struct NestingMessages : RecordingMessages {
     std::function<void()> whileShown;

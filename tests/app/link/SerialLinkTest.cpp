@@ -62,6 +62,40 @@ TEST(SerialLink, CarriesBytesBothWays) {
               "0003000400010008\x03");
 }
 
+// While the owner reads at its own pace, arriving bytes wait in the port until it asks;
+// when it stops, they flow as they arrive again, those already waiting included.
+TEST(SerialLink, AtTheOwnersPaceBytesWaitUntilAskedAndFlowAgainWhenItEnds) {
+    TestPty pty;
+    RecordingMessages messages;
+    SerialLink link(messages);
+    std::string received;
+    link.SetReceiver(
+        [&](std::span<const std::uint8_t> bytes) { received.append(bytes.begin(), bytes.end()); });
+    GlobalSettings settings;
+    settings.ComDevicePaths[0] = pty.SlavePath();
+    ASSERT_TRUE(link.OpenSerialPort(settings));
+    link.ReadAtOwnPace(true);
+    EXPECT_FALSE(link.ReadWaiting());
+
+    pty.Send("first");
+    RunEventsFor(200);
+    EXPECT_EQ(received, "");
+    EXPECT_TRUE(link.ReadWaiting());
+    EXPECT_EQ(received, "first");
+
+    // Opened again (new settings), the port keeps the pace.
+    ASSERT_TRUE(link.OpenSerialPort(settings));
+    pty.Send("second");
+    RunEventsFor(200);
+    EXPECT_EQ(received, "first");
+
+    link.ReadAtOwnPace(false);
+    EXPECT_TRUE(WaitFor([&] { return received == "firstsecond"; }));
+    EXPECT_FALSE(link.ReadWaiting());
+    pty.Send("third");
+    EXPECT_TRUE(WaitFor([&] { return received == "firstsecondthird"; }));
+}
+
 TEST(SerialLink, APortThatCannotOpenShowsTheErrorAndDropsWrites) {
     RecordingMessages messages;
     SerialLink link(messages);
@@ -120,6 +154,46 @@ TEST(SerialLink, ALostPortIsClosedOnceAndOpenedAgainWhenTheDeviceIsBack) {
     EXPECT_FALSE(link.Reopening());
     link.Write(bytes);
     EXPECT_EQ(second.Receive(command.size()), command);
+}
+
+// Read at the owner's pace, a lost port is found by the read and reported once, and the
+// port opened again keeps the pace.
+TEST(SerialLink, APortLostWhileReadAtTheOwnersPaceIsReportedOnceAndKeepsThePaceWhenBack) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("kx").toStdString();
+    auto first = std::make_unique<TestPty>();
+    ASSERT_EQ(symlink(first->SlavePath().c_str(), path.c_str()), 0);
+    RecordingMessages messages;
+    SerialLink link(messages);
+    std::string received;
+    link.SetReceiver(
+        [&](std::span<const std::uint8_t> bytes) { received.append(bytes.begin(), bytes.end()); });
+    int opened = 0;
+    int lost = 0;
+    QObject::connect(&link, &SerialLink::portOpened, [&] { ++opened; });
+    QObject::connect(&link, &SerialLink::portLost, [&] { ++lost; });
+    GlobalSettings settings;
+    settings.ComDevicePaths[0] = path;
+    ASSERT_TRUE(link.OpenSerialPort(settings));
+    link.ReadAtOwnPace(true);
+
+    first.reset();
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    EXPECT_FALSE(link.ReadWaiting());
+    ASSERT_TRUE(WaitFor([&] { return lost == 1; }, 5000));
+    RunEventsFor(300);
+    EXPECT_EQ(lost, 1);
+    EXPECT_FALSE(link.IsOpen());
+
+    TestPty second;
+    ASSERT_EQ(symlink(second.SlavePath().c_str(), path.c_str()), 0);
+    ASSERT_TRUE(WaitFor([&] { return opened == 2; }, 5000));
+    second.Send("back");
+    RunEventsFor(200);
+    EXPECT_EQ(received, "");
+    EXPECT_TRUE(link.ReadWaiting());
+    EXPECT_EQ(received, "back");
+    EXPECT_TRUE(messages.errors.empty());
 }
 
 }  // namespace
