@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace wavetrak {
 namespace {
@@ -48,7 +49,9 @@ ScopeRaster::ScopeRaster()
 
 ScopeRaster& ScopeRaster::operator=(const ScopeRaster& other) {
     if (this == &other) return *this;
-    std::copy(other.pixels_.begin(), other.pixels_.end(), pixels_.begin());
+    // Two pictures never share pixels: a plain copy, which sanitized builds do far faster
+    // than a move.
+    std::memcpy(pixels_.data(), other.pixels_.data(), pixels_.size() * sizeof(std::uint32_t));
     pen_ = other.pen_;
     return *this;
 }
@@ -177,7 +180,9 @@ void ScopeRaster::PaintRow(std::int64_t y, const RowMask& mask, ColorRef ink) {
 
 void ScopeRaster::CopyRow(std::int64_t from, std::int64_t to) {
     if (from < 0 || from >= Height || to < 0 || to >= Height || from == to) return;
-    std::copy_n(pixels_.data() + Offset(0, from), Width, pixels_.data() + Offset(0, to));
+    // Distinct rows never overlap, so a plain copy will do (see operator=).
+    std::memcpy(pixels_.data() + Offset(0, to), pixels_.data() + Offset(0, from),
+                Width * sizeof(std::uint32_t));
 }
 
 void ScopeRaster::FillRect(std::int64_t left, std::int64_t top, std::int64_t right,
