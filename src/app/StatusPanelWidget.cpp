@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ReadingLabel.h"
+
 namespace wavetrak {
 namespace {
 
@@ -12,11 +14,15 @@ constexpr int TotalWidth = 93;
 constexpr int TotalCaptionWidth = 22;
 constexpr int LinkStateWidth = 86;
 
+// Filled by itself with the panel's colour, so a new text repaints the field alone and not
+// the panel beneath it; the last transfer, which takes turns between the two requests of a
+// run, is copied from the field's kept pixels.
 QLabel* SunkenLabel(const QString& text, Qt::Alignment alignment, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ReadingLabel(text, parent);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
     return label;
 }
 

@@ -93,8 +93,24 @@ void ReadingLabel::paintEvent(QPaintEvent* event) {
     ForgetIfLookChanged();
     const QString shown = text();
     const KeptPixels* kept = Kept(shown);
+    if (kept == nullptr && !ShownBefore(shown)) {
+        QLabel::paintEvent(event);
+        return;
+    }
     QPainter painter(this);
     painter.drawPixmap(0, 0, kept != nullptr ? kept->pixels : Keep(shown).pixels);
+}
+
+// True when the text came back; otherwise it is remembered as shown.
+bool ReadingLabel::ShownBefore(const QString& shown) {
+    const auto found = std::find(shownOnce_.begin(), shownOnce_.end(), shown);
+    if (found != shownOnce_.end()) {
+        shownOnce_.erase(found);
+        return true;
+    }
+    if (shownOnce_.size() == KeptTexts) shownOnce_.erase(shownOnce_.begin());
+    shownOnce_.push_back(shown);
+    return false;
 }
 
 void ReadingLabel::changeEvent(QEvent* event) {

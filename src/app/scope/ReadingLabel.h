@@ -9,11 +9,13 @@
 
 namespace wavetrak {
 
-// A measurement reading. As a signal jitters its reading flips among a few texts, so the
-// label keeps its own pixels for the texts it showed last: showing one of them again is a
-// copy, not a new layout and drawing of the text. Only a label of plain text that fills its
-// own background keeps them; its pixels then depend on nothing but its own state, and any
-// change to that state (size, font, palette, style, enabled, active, alignment, margins,
+// A reading that flips among a few texts: a measurement as the signal jitters, the last
+// transfer as a run takes turns between its requests. The label keeps its own pixels for
+// the texts that came back among those it showed last: showing one of them again is a
+// copy, not a new layout and drawing of the text. A text shown once costs no pixels, so a
+// reading that never changes, or a count that never repeats, keeps none. Only a label of plain text
+// that fills its own background keeps them; its pixels then depend on nothing but its own state,
+// and any change to that state (size, font, palette, style, enabled, active, alignment, margins,
 // frame, colour roles) forgets them. It draws them as a plain label draws itself.
 class ReadingLabel : public QLabel {
   public:
@@ -50,10 +52,12 @@ class ReadingLabel : public QLabel {
     Look CurrentLook() const;
     void ForgetIfLookChanged();
     const KeptPixels* Kept(const QString& shown);
+    bool ShownBefore(const QString& shown);
     const KeptPixels& Keep(const QString& shown);
     QRect TextRect(Qt::Alignment visualAlignment) const;
 
-    std::vector<KeptPixels> kept_;  // the most recently shown last
+    std::vector<KeptPixels> kept_;    // the most recently shown last
+    std::vector<QString> shownOnce_;  // texts shown lately without pixels kept, likewise
     Look keptLook_;
 };
 

@@ -67,7 +67,9 @@ void ReadingLabelTest::looksLikeAPlainLabelThroughEveryChange() {
         {"disabled", [](QLabel& label) { label.setEnabled(false); }},
         {"transparent", [](QLabel& label) { label.setAutoFillBackground(false); }},
     };
-    const QStringList texts{"???", "0.32ms", "0.34ms", "0.32ms", "-0.009V", "???", "0.34ms"};
+    // Shown once, come back, and come back again: drawn, kept, and copied.
+    const QStringList texts{"???", "0.32ms", "0.34ms", "0.32ms", "-0.009V",
+                            "???", "0.34ms", "0.32ms", "???"};
     for (const auto& [name, change] : changes) {
         change(plain);
         change(reading);
