@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ReadingLabel.h"
-
 namespace wavetrak {
 namespace {
 
@@ -15,10 +13,9 @@ constexpr int TotalCaptionWidth = 22;
 constexpr int LinkStateWidth = 86;
 
 // Filled by itself with the panel's colour, so a new text repaints the field alone and not
-// the panel beneath it; the last transfer, which takes turns between the two requests of a
-// run, is copied from the field's kept pixels.
+// the panel beneath it.
 QLabel* SunkenLabel(const QString& text, Qt::Alignment alignment, QWidget* parent) {
-    auto* label = new ReadingLabel(text, parent);
+    auto* label = new QLabel(text, parent);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setAlignment(alignment | Qt::AlignVCenter);

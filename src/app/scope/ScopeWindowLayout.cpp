@@ -14,7 +14,6 @@
 
 #include "CaptionColor.h"
 #include "ReadingBackground.h"
-#include "ReadingLabel.h"
 #include "ScopeScreen.h"
 #include "ScopeWindowControls.h"
 
@@ -42,11 +41,9 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
     return widget;
 }
 
-template <typename LabelType = QLabel>
-LabelType* Label(QWidget* parent, const char* name, const QString& text, int left, int top,
-                 int width, int height,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = Place(new LabelType(text, parent), name, left, top, width, height);
+QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+              int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = Place(new QLabel(text, parent), name, left, top, width, height);
     label->setAlignment(alignment);
     // Fixed, so a new reading repaints the label alone and never asks for a new layout.
     label->setFixedSize(width, height);
@@ -121,9 +118,8 @@ void BuildParameterInformation(QWidget* page, ScopeWindowControls& c) {
         SetEnabledTextColor(header, Blue);
         for (int channel = 0; channel < 2; ++channel) {
             const std::size_t index = static_cast<std::size_t>(channel * 9 + column);
-            QLabel* value =
-                Label<ReadingLabel>(box, "", "???", left, channel == 0 ? 42 : 64, columnWidth - 4,
-                                    16, Qt::AlignRight | Qt::AlignVCenter);
+            QLabel* value = Label(box, "", "???", left, channel == 0 ? 42 : 64, columnWidth - 4, 16,
+                                  Qt::AlignRight | Qt::AlignVCenter);
             value->setObjectName(QString::fromUtf8(ParameterLabelName(index).data(),
                                                    ParameterLabelName(index).size()));
             value->setFont(ArialFont(ValueFontPixels));

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ReadingLabelTest.h"
 #include "ScopeScreenTest.h"
 #include "ScopeWindowHistoryTest.h"
 #include "ScopeWindowPicturesTest.h"
@@ -13,13 +12,9 @@ int main(int argc, char** argv) {
     wavetrak::testing::ScopeWindowRunTest run;
     wavetrak::testing::ScopeWindowPicturesTest pictures;
     wavetrak::testing::ScopeWindowHistoryTest history;
-    wavetrak::testing::ReadingLabelTest reading;
     const int screenFailures = QTest::qExec(&screen, argc, argv);
     const int runFailures = QTest::qExec(&run, argc, argv);
     const int pictureFailures = QTest::qExec(&pictures, argc, argv);
     const int historyFailures = QTest::qExec(&history, argc, argv);
-    const int readingFailures = QTest::qExec(&reading, argc, argv);
-    return screenFailures + runFailures + pictureFailures + historyFailures + readingFailures == 0
-               ? 0
-               : 1;
+    return screenFailures + runFailures + pictureFailures + historyFailures == 0 ? 0 : 1;
 }
