@@ -38,16 +38,24 @@ TEST(SerialLink, OpensTheSelectedComDeviceWithTheStoredSpeedAndParity) {
     EXPECT_EQ(link.PortParity(), QSerialPort::OddParity);
 }
 
-TEST(SerialLink, CarriesBytesBothWays) {
+// A link open on a pseudo-terminal, collecting what it receives.
+struct OpenLink : testing::Test {
+    void SetUp() override {
+        link.SetReceiver([this](std::span<const std::uint8_t> bytes) {
+            received.append(bytes.begin(), bytes.end());
+        });
+        settings.ComDevicePaths[0] = pty.SlavePath();
+        ASSERT_TRUE(link.OpenSerialPort(settings));
+    }
+
     TestPty pty;
     RecordingMessages messages;
-    SerialLink link(messages);
+    SerialLink link{messages};
     std::string received;
-    link.SetReceiver(
-        [&](std::span<const std::uint8_t> bytes) { received.append(bytes.begin(), bytes.end()); });
     GlobalSettings settings;
-    settings.ComDevicePaths[0] = pty.SlavePath();
-    ASSERT_TRUE(link.OpenSerialPort(settings));
+};
+
+TEST_F(OpenLink, CarriesBytesBothWays) {
     const std::string command =
         "\x02"
         "0004000400010009\x03";
@@ -64,16 +72,7 @@ TEST(SerialLink, CarriesBytesBothWays) {
 
 // While the owner reads at its own pace, arriving bytes wait in the port until it asks;
 // when it stops, they flow as they arrive again, those already waiting included.
-TEST(SerialLink, AtTheOwnersPaceBytesWaitUntilAskedAndFlowAgainWhenItEnds) {
-    TestPty pty;
-    RecordingMessages messages;
-    SerialLink link(messages);
-    std::string received;
-    link.SetReceiver(
-        [&](std::span<const std::uint8_t> bytes) { received.append(bytes.begin(), bytes.end()); });
-    GlobalSettings settings;
-    settings.ComDevicePaths[0] = pty.SlavePath();
-    ASSERT_TRUE(link.OpenSerialPort(settings));
+TEST_F(OpenLink, AtTheOwnersPaceBytesWaitUntilAskedAndFlowAgainWhenItEnds) {
     link.ReadAtOwnPace(true);
     EXPECT_FALSE(link.ReadWaiting());
 
