@@ -55,6 +55,9 @@ double CpuPercentOver(int seconds) {
 class PaintCounter : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The repaint manager asks the top-level window for a pass that paints every dirty
+        // widget at once.
+        if (event->type() == QEvent::UpdateRequest) ++passes;
         if (event->type() == QEvent::Paint) {
             ++total;
             ++byClass[std::string(watched->metaObject()->className()) + ":" +
@@ -63,6 +66,7 @@ class PaintCounter : public QObject {
         return false;
     }
     int total = 0;
+    int passes = 0;
     std::map<std::string, int> byClass;
 };
 
@@ -75,6 +79,7 @@ void PrintPaints(const PaintCounter& counter, int seconds) {
         std::printf("%s %s %.2f", i == 0 ? " (" : ",", classes[i].second.c_str(),
                     classes[i].first / double(seconds));
     std::printf("%s\n", classes.empty() ? "" : ")");
+    std::printf("paint passes while running:     %.2f /s\n", counter.passes / double(seconds));
 }
 
 }  // namespace

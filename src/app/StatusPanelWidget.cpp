@@ -1,5 +1,6 @@
 #include "StatusPanelWidget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,21 +138,41 @@ void StatusPanelWidget::PlaceTxStr() {
     txStr_->move(place.topLeft());
 }
 
-// A running link reports at every poll tick. Once the fields are due they are shown in the
-// wake-up that brought the report, after all of its work (so the text and both counts
-// agree), and cost no wake-up of their own. The longer timer, started again by every
-// report, only shows the last report of a burst: begun at a report's time, it would
-// fall due with a tick, a moment before or after it, in a wake-up of its own.
+void StatusPanelWidget::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    // The window's paint passes, which the transfer fields join (eventFilter).
+    window()->installEventFilter(this);
+}
+
+// A running link reports at every poll tick. The fields are shown in a paint pass the window
+// makes anyway (a running scope's new traces) once they are due, so they ask for no pass of
+// their own. With nothing else repainting, they are shown in the wake-up of a report once
+// they are overdue, after all of its work (so the text and both counts agree). The timer,
+// started again by every report, only shows the last report of a burst: begun at a report's
+// time, it would fall due with a tick, a moment before or after it, in a wake-up of its own.
 void StatusPanelWidget::ShowSoon() {
-    const bool due = !shown_.isValid() || shown_.elapsed() >= TransferRefreshMs;
-    refresh_.start(due ? 0 : TransferRefreshMs);
+    pending_ = true;
+    refresh_.start(SinceShownMs() >= TransferLatestMs ? 0 : TransferRefreshMs);
+}
+
+bool StatusPanelWidget::eventFilter(QObject* watched, QEvent* event) {
+    // Set before the pass paints, the new texts are painted in it.
+    if (event->type() == QEvent::UpdateRequest && pending_ && SinceShownMs() >= TransferRefreshMs)
+        ShowTransfers();
+    return QFrame::eventFilter(watched, event);
 }
 
 void StatusPanelWidget::ShowTransfers() {
+    pending_ = false;
+    refresh_.stop();
     shown_.start();
     SetIfChanged(txStr_, pendingTxStr_);
     SetIfChanged(txTot_, pendingTxTotal_);
     SetIfChanged(rxTot_, pendingRxTotal_);
+}
+
+qint64 StatusPanelWidget::SinceShownMs() const {
+    return shown_.isValid() ? shown_.elapsed() : TransferLatestMs;
 }
 
 void StatusPanelWidget::SetIfChanged(QLabel* label, const QString& text) {

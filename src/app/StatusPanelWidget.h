@@ -20,8 +20,10 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     Q_OBJECT
   public:
     static constexpr int PanelHeight = 19;
-    // The last transfer and the byte counts are shown at most this often.
+    // The last transfer and the byte counts are shown at most this often, and at the latest
+    // this long after they were last shown while reports keep coming.
     static constexpr int TransferRefreshMs = 250;
+    static constexpr int TransferLatestMs = 500;
 
     explicit StatusPanelWidget(QWidget* parent = nullptr);
 
@@ -35,13 +37,17 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     void SetLinkState(std::string_view text) override;
     QLabel* LinkState() const { return linkState_; }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void PlaceTxStr();
     void ShowSoon();
     void ShowTransfers();
+    qint64 SinceShownMs() const;
     static void SetIfChanged(QLabel* label, const QString& text);
 
     QLineEdit* edit1_;
@@ -52,7 +58,8 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     QLabel* rxTot_;
     QLabel* linkState_;
     QTimer refresh_;
-    QElapsedTimer shown_;  // since the transfer fields were last shown
+    QElapsedTimer shown_;   // since the transfer fields were last shown
+    bool pending_ = false;  // a report not shown yet
     QString pendingTxStr_;
     QString pendingTxTotal_ = QStringLiteral("0");
     QString pendingRxTotal_ = QStringLiteral("0");

@@ -1,8 +1,12 @@
 // Every control item of the menus and toolbars against the bytes it puts on the link.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QToolBar>
+#include <chrono>
+#include <thread>
 
 #include "MainWindowHarness.h"
+#include "StatusPanelWidget.h"
 #include "TfrmOSCChild.h"
 
 using Values = std::vector<std::uint16_t>;
@@ -227,6 +231,33 @@ class ControlMessagesTest : public QObject {
         // Shown within a quarter of a second: the panel is not repainted for every message.
         QTRY_COMPARE(h_.window->Status().findChild<QLabel*>("TxStr")->text(),
                      QStringLiteral("<STX>0004000400010009<ETX>(18)"));
+    }
+
+    // While reports keep coming, the byte counts are shown in a paint pass the window makes
+    // anyway once they are due, and not sooner: a running scope's traces then bring the only
+    // passes there are.
+    void transferCountsJoinTheWindowsPaintPass() {
+        wavetrak::StatusPanelWidget& status = h_.window->Status();
+        auto* sent = status.findChild<QLabel*>("TXTot");
+        QVERIFY(QTest::qWaitForWindowExposed(h_.window.get()));
+        status.SetTxTotal("100");
+        QTRY_COMPARE(sent->text(), QStringLiteral("100"));
+        QElapsedTimer sinceShown;
+        sinceShown.start();
+        auto pass = [&] {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(h_.window.get(), &request);
+        };
+        status.SetTxTotal("200");
+        pass();
+        if (sinceShown.elapsed() < wavetrak::StatusPanelWidget::TransferRefreshMs)
+            QCOMPARE(sent->text(), QStringLiteral("100"));
+        // No event is handled while waiting, so only the pass can show the count.
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(wavetrak::StatusPanelWidget::TransferRefreshMs + 20));
+        QCOMPARE(sent->text(), QStringLiteral("100"));
+        pass();
+        QCOMPARE(sent->text(), QStringLiteral("200"));
     }
 
     // "&Control" and "&Config" share their letter: Alt+C opens Control, the letter again
