@@ -141,8 +141,15 @@ int main(int argc, char** argv) {
     // Eleven scope windows open.
     for (int i = 1; i < 11; ++i) window->New1Click();
     QTest::qWait(500);
-    std::printf("resident memory, 11 windows:    %.1f MB (target < 80 MB)\n",
-                ResidentKilobytes() / 1024.0);
+    // The first window's frame history holds what it received while running: memory the
+    // program is meant to take, given apart so trees with and without it compare.
+    const double residentMb = ResidentKilobytes() / 1024.0;
+    const std::size_t kept = first->History().Size();
+    const double historyMb = kept * sizeof(HistoryEntry) / (1024.0 * 1024.0);
+    std::printf(
+        "resident memory, 11 windows:    %.1f MB (target < 80 MB); %.1f MB without the "
+        "%zu frames of history (%.1f MB)\n",
+        residentMb, residentMb - historyMb, kept, historyMb);
     window->close();
     window.reset();
 

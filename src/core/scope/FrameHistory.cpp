@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scope/PopulateForWrite.h"
+
 namespace wavetrak {
 
 FrameHistory::FrameHistory(std::size_t capacity) : capacity_(std::min(capacity, MaxCapacity)) {}
@@ -17,6 +19,8 @@ void FrameHistory::Push(const TScopeFrame& frame, std::int64_t stampMs) {
     if (entries_.capacity() < capacity_) entries_.reserve(capacity_);
     // Copied once, straight into its place: a frame is 18 KB.
     if (entries_.size() < capacity_) {
+        // The reserved place has never been written: its pages are backed in one go.
+        PopulateForWrite(entries_.data() + entries_.size(), sizeof(HistoryEntry));
         entries_.emplace_back(frame, stampMs);
         ++size_;
     } else {
