@@ -123,9 +123,15 @@ bool ScopeViewModel::RepeatsLastLoad(const TScopeFrame& source) const {
 }
 
 void ScopeViewModel::FillSelectors() {
-    Assign(ch1VoltItems_, VoltSelectorItems(frame_.Ch1Probe), ChangedCh1VoltItems);
-    Assign(ch2VoltItems_, VoltSelectorItems(frame_.Ch2Probe), ChangedCh2VoltItems);
-    Assign(timeItems_, TimeSelectorItems(frame_.TimeBase), ChangedTimeItems);
+    // The lists follow the probes and the time base alone, which a running scope seldom
+    // changes: they are built again only when those did.
+    const SelectorSources sources{frame_.Ch1Probe, frame_.Ch2Probe, frame_.TimeBase};
+    if (sources != selectorSources_) {
+        selectorSources_ = sources;
+        Assign(ch1VoltItems_, VoltSelectorItems(sources.ch1Probe), ChangedCh1VoltItems);
+        Assign(ch2VoltItems_, VoltSelectorItems(sources.ch2Probe), ChangedCh2VoltItems);
+        Assign(timeItems_, TimeSelectorItems(sources.timeBase), ChangedTimeItems);
+    }
     Assign(display_.Ch1VoltSelection, SelectionFor(ch1VoltItems_, frame_.Ch1VoltDiv),
            ChangedSelections);
     Assign(display_.Ch2VoltSelection, SelectionFor(ch2VoltItems_, frame_.Ch2VoltDiv),

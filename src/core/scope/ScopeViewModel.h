@@ -111,6 +111,14 @@ class ScopeViewModel {
     std::optional<ScopeDisplayState> displayAfterLoad_;
     // The maths marker position of the frame last loaded, as it came.
     std::uint16_t sourceMathPos_ = 0;
+    // The frame's fields the selector lists were last built from; none before the first.
+    struct SelectorSources {
+        std::uint8_t ch1Probe;
+        std::uint8_t ch2Probe;
+        std::uint8_t timeBase;
+        bool operator==(const SelectorSources&) const = default;
+    };
+    std::optional<SelectorSources> selectorSources_;
     SelectorItems ch1VoltItems_;
     SelectorItems ch2VoltItems_;
     SelectorItems timeItems_;

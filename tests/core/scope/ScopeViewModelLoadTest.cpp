@@ -169,6 +169,12 @@ TEST(ScopeViewModel, SelectorListsFollowTheFrame) {
     model.LoadFrame(frame);
     ASSERT_EQ(model.TimeItems().size(), 7u);
     EXPECT_EQ(model.TimeItems().back(), "0.25 us");
+    EXPECT_EQ(model.Ch2VoltItems().back(), "500 V");
+
+    frame.Ch2Probe = 0;
+    model.LoadFrame(frame);
+    EXPECT_EQ(model.Ch2VoltItems().front(), "2 mV");
+    EXPECT_EQ(model.TimeItems().size(), 7u);
 }
 
 TEST(ScopeViewModel, UnknownSourceAndGridKeepTheirPreviousState) {
