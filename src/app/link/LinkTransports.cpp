@@ -65,8 +65,20 @@ void LinkTransports::UsbDeviceBack() {
     emit usbDeviceBack();
 }
 
+// A reply still on its way (a run stopped mid-reply) would be read as the picture's first
+// bytes. So the request waits until that reply is in or given up, with the poll still
+// reading it, as a command held back waits for the reply before it.
 void LinkTransports::CaptureUsbPicture(std::function<void(UsbPictureStatus)> done) {
     pictureDone_ = std::move(done);
+    pictureWaitsForReply_ = link_.AwaitingReply();
+    if (pictureWaitsForReply_) {
+        pictureStepper_.start(ReplyCheckMs);
+    } else {
+        BeginPicture();
+    }
+}
+
+void LinkTransports::BeginPicture() {
     poll_.Stop();
     link_.StartUsbPicture();
     // One step a pass of the event loop, so the time-out timer is served between reads.
@@ -74,6 +86,12 @@ void LinkTransports::CaptureUsbPicture(std::function<void(UsbPictureStatus)> don
 }
 
 void LinkTransports::StepPicture() {
+    if (pictureWaitsForReply_) {
+        if (link_.AwaitingReply()) return;
+        pictureWaitsForReply_ = false;
+        BeginPicture();
+        return;
+    }
     const UsbPictureStatus status = link_.StepUsbPicture();
     if (status == UsbPictureStatus::Waiting) return;
     pictureStepper_.stop();

@@ -21,6 +21,9 @@ namespace wavetrak {
 class LinkTransports : public QObject, private UsbPollClient {
     Q_OBJECT
   public:
+    // How often a capture waiting for a reply in flight looks whether it is in.
+    static constexpr int ReplyCheckMs = 10;
+
     struct ShellPorts {
         UserMessages& messages;
         StatusPanel& status;
@@ -68,6 +71,7 @@ class LinkTransports : public QObject, private UsbPollClient {
     void UsbDeviceLost() override;
     void UsbDeviceBack() override;
     void StepPicture();
+    void BeginPicture();
 
     SerialLink serial_;
     D2XXUnit usb_;
@@ -79,6 +83,7 @@ class LinkTransports : public QObject, private UsbPollClient {
     ByteTap tap_;
     QTimer pictureStepper_;
     std::function<void(UsbPictureStatus)> pictureDone_;
+    bool pictureWaitsForReply_ = false;
 };
 
 }  // namespace wavetrak

@@ -132,6 +132,8 @@ class InstrumentLink {
         receiveFrame_.*field = value;
     }
     bool ReplyReceived() const { return gate_.ReplyReceived(); }
+    // A request's reply is still on its way, and not yet given up.
+    bool AwaitingReply() const { return gate_.AwaitingReply(); }
     bool ReceiveTimedOut() const { return gate_.ReceiveTimedOut(); }
     std::uint8_t TimeoutCount() const { return gate_.TimeoutCount(); }
     bool LongWaitPending() const { return gate_.LongWaitPending(); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "FakeD2xxBackend.h"
@@ -53,6 +54,48 @@ TEST_F(TransportsFixture, CommandsTakeTheSelectedLinkAndRepliesReachTheLink) {
     transports.SelectSerial();
     transports.Link().SendValueCommand(0, 4);
     EXPECT_EQ(device.written.size(), 18u);
+}
+
+// A capture asked for while a reply is on its way (a run stopped mid-reply) waits for it:
+// the reply reaches the link, and the picture holds the picture's bytes alone.
+TEST_F(TransportsFixture, AUsbCaptureWaitsForTheReplyOnItsWay) {
+    ASSERT_TRUE(transports.OpenUsbDevice());
+    transports.SelectUsb();
+    const std::string reply =
+        "\x02"
+        "0003000400010008\x03";
+    transports.Link().SendValueCommand(1, 4);
+    device.incoming.assign(reply.begin(), reply.end());
+    ASSERT_TRUE(WaitFor([&] { return transports.Link().ReplyReceived(); }));
+    const std::size_t commandBytes = device.written.size();
+    ASSERT_TRUE(transports.Link().StartPolling());
+    // The second tick asks for the settings; the run is stopped before the reply comes.
+    ASSERT_TRUE(WaitFor([&] { return device.written.size() > commandBytes; }));
+    transports.Link().StopPolling();
+    ASSERT_TRUE(transports.Link().AwaitingReply());
+    const std::size_t requestBytes = device.written.size();
+    std::optional<UsbPictureStatus> captured;
+    transports.CaptureUsbPicture([&](UsbPictureStatus status) { captured = status; });
+    RunEventsFor(100);
+    EXPECT_EQ(device.written.size(), requestBytes);
+
+    // A reply that turns channel 1 on again, so its arrival shows.
+    const std::string late =
+        "\x02"
+        "0003000400000007\x03";
+    device.incoming.assign(late.begin(), late.end());
+    ASSERT_TRUE(WaitFor([&] { return device.written.size() > requestBytes; }));
+    EXPECT_EQ(transports.Link().ReceiveFrame().Ch1Off, 0);
+
+    const std::string picture =
+        "\x02"
+        "BM picture\x03";
+    device.incoming.assign(picture.begin(), picture.end());
+    ASSERT_TRUE(WaitFor([&] { return captured.has_value(); }));
+    EXPECT_EQ(*captured, UsbPictureStatus::Received);
+    const PictureBuffer& stored = transports.Link().Picture();
+    EXPECT_EQ(std::string(stored.begin(), stored.begin() + transports.Link().PictureLength()),
+              "BM picture");
 }
 
 TEST_F(TransportsFixture, ALostDeviceStopsPollingAndCommandsFallBackToTheSerialPort) {
