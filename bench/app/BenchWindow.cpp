@@ -81,14 +81,18 @@ std::unique_ptr<TfrmMain> StartWindow(const QTemporaryDir& folder, const GlobalS
     window->show();
     // "USB is not available." holds the start-up back until it is closed, as a user would.
     const auto startedOnceBoxesClosed = [&] {
-        for (QMessageBox* box : window->findChildren<QMessageBox*>())
-            if (box->isVisible()) box->close();
+        CloseMessageBoxes(*window);
         return started;
     };
     if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor(startedOnceBoxesClosed))
         return nullptr;
     if (startSeconds != nullptr) *startSeconds = SecondsSinceProcessStart();
     return window;
+}
+
+void CloseMessageBoxes(QWidget& window) {
+    for (QMessageBox* box : window.findChildren<QMessageBox*>())
+        if (box->isVisible()) box->close();
 }
 
 bool PressWhenEnabled(QWidget& window, const QString& caption, int limitMs) {

@@ -24,6 +24,8 @@ void RunEventsFor(int milliseconds);
 // process started. None when it did not come up.
 std::unique_ptr<TfrmMain> StartWindow(const QTemporaryDir& folder, const GlobalSettings& settings,
                                       double* startSeconds);
+// Closes the message boxes that are up, as a user would.
+void CloseMessageBoxes(QWidget& window);
 // Presses the button once it is enabled; false when it was not within the limit.
 bool PressWhenEnabled(QWidget& window, const QString& caption, int limitMs);
 

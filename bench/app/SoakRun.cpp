@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -138,6 +139,14 @@ Save CaptureAndSave(TfrmMain& window, TfrmOSCChild& scope, const QTemporaryDir& 
     return save;
 }
 
+// After the cable is back, as a user would: wait until the program has found the device,
+// close the boxes of the loss, then "Setup Para." and RUN again.
+void RunAgainAfterReplug(TfrmMain& window, TfrmOSCChild& scope) {
+    if (!QTest::qWaitFor([&] { return window.Link().UsbDeviceOpen(); }, 10000)) return;
+    CloseMessageBoxes(window);
+    if (PressWhenEnabled(scope, "Setup Para.", 5000)) PressWhenEnabled(scope, "RUN", 15000);
+}
+
 // Seconds from since until the first refresh that begins a second holding the capped number
 // of refreshes (one fewer for the phase the window may cut); -1 while there is none yet.
 double FirstRefreshOfAFullSecond(const std::vector<qint64>& times, qint64 since, qint64 now,
@@ -226,6 +235,8 @@ int main(int argc, char** argv) {
             faultEnds = -1;
             faultEndedAt = clock.elapsed();
             refreshTimes.clear();  // only those after the end are looked at
+            // A lost device ends the run; the time to recover includes the user's part.
+            if (faultRuns.back().name.starts_with("unplug")) RunAgainAfterReplug(*window, *scope);
         }
         if (!faultRuns.empty() && faultRuns.back().recoveredAfter < 0 && faultEnds < 0 &&
             second > faultRuns.back().end) {
