@@ -2,8 +2,9 @@
 # One hour of the desktop program against kx2600-sim paced at 921600 bit/s, under Xvfb, RUN
 # in one window, with a fault every five minutes in turn (10 s of silence, 2 s of garbage,
 # 1-byte chunks for 30 s, 10 % of replies dropped for 30 s; with --usb also an unplug and
-# replug) and a picture capture and a data-file save every ten minutes. It samples memory,
-# descriptors, frames per second and CPU each minute and ends with tables and a verdict.
+# replug, after which it presses "Setup Para." and RUN as a user would) and a picture capture
+# and a data-file save every ten minutes. It samples memory, descriptors, frames per second and
+# CPU each minute and ends with tables and a verdict.
 #   bench/soak.sh [--minutes N] [--fault-every SECONDS] [--saves-every SECONDS] [--usb] [BUILD_DIR]
 set -eu
 args=""

@@ -1,9 +1,9 @@
 #!/bin/sh
 # The desktop program against kx2600-sim paced at 921600 bit/s, under Xvfb: start-up time,
 # CPU while running (30 s), trace refreshes per second, idle CPU with USB, memory with
-# eleven scope windows; widget paints a second; CPU per displayed frame beside the engine's own
-# cost of a frame (wavetrak_bench: a traces and a settings reply decoded, a new frame loaded and
-# rendered).
+# eleven scope windows (and the frame history's part of it); widget paints and paint passes a
+# second; CPU per displayed frame beside the engine's own cost of a frame (wavetrak_bench: a
+# traces and a settings reply decoded, a new frame loaded and rendered).
 #   bench/wavetrak-bench.sh [--cpu N] [BUILD_DIR]      (default build/default)
 # --cpu N runs the program, the simulator and Xvfb on CPU N alone. On a virtual machine a
 # wake-up across CPUs can cost more than the work it wakes for, and where the scheduler
