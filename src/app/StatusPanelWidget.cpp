@@ -151,19 +151,19 @@ void StatusPanelWidget::showEvent(QShowEvent* event) {
 // started again by every report, only shows the last report of a burst: begun at a report's
 // time, it would fall due with a tick, a moment before or after it, in a wake-up of its own.
 void StatusPanelWidget::ShowSoon() {
-    pending_ = true;
     refresh_.start(SinceShownMs() >= TransferLatestMs ? 0 : TransferRefreshMs);
 }
 
 bool StatusPanelWidget::eventFilter(QObject* watched, QEvent* event) {
-    // Set before the pass paints, the new texts are painted in it.
-    if (event->type() == QEvent::UpdateRequest && pending_ && SinceShownMs() >= TransferRefreshMs)
+    // A report waits while the timer runs. Set before the pass paints, the new texts are
+    // painted in it.
+    if (event->type() == QEvent::UpdateRequest && refresh_.isActive() &&
+        SinceShownMs() >= TransferRefreshMs)
         ShowTransfers();
     return QFrame::eventFilter(watched, event);
 }
 
 void StatusPanelWidget::ShowTransfers() {
-    pending_ = false;
     refresh_.stop();
     shown_.start();
     SetIfChanged(txStr_, pendingTxStr_);

@@ -58,8 +58,7 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     QLabel* rxTot_;
     QLabel* linkState_;
     QTimer refresh_;
-    QElapsedTimer shown_;   // since the transfer fields were last shown
-    bool pending_ = false;  // a report not shown yet
+    QElapsedTimer shown_;  // since the transfer fields were last shown
     QString pendingTxStr_;
     QString pendingTxTotal_ = QStringLiteral("0");
     QString pendingRxTotal_ = QStringLiteral("0");
