@@ -5,9 +5,9 @@
 
 #include "CliCommands.h"
 #include "LoadedWindow.h"
-#include "SigrokSessionFile.h"
 #include "files/DataFile.h"
 #include "files/FileIo.h"
+#include "files/SigrokSessionFile.h"
 #include "scope/FrameCsv.h"
 #include "scope/SessionData.h"
 

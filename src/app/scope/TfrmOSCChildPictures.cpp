@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "SigrokSessionFile.h"
 #include "TfrmOSCChild.h"
 #include "files/FileIo.h"
+#include "files/SigrokSessionFile.h"
 #include "scope/FrameCsv.h"
 #include "scope/PngImage.h"
 #include "scope/ScaledPicture.h"
