@@ -8,7 +8,7 @@
 #include "LoadedWindow.h"
 #include "files/DataFile.h"
 #include "files/FileIo.h"
-#include "files/SettingsFile.h"
+#include "UserSettings.h"
 #include "scope/BmpImage.h"
 #include "scope/PngImage.h"
 #include "scope/ScaledPicture.h"
@@ -164,7 +164,7 @@ int RunRender(Arguments args) {
     ScopeViewModel model = LoadedWindow(*read.frame);
     if (!ApplyOptions(*options, model)) return 2;
     // In the user's colours.
-    const DisplayColors colors = LoadSettingsFile(SettingsFilePath()).Colors;
+    const DisplayColors colors = LoadUserSettings(std::cerr).Colors;
     const ScopeRaster bitmap = RenderedBitmap(model, colors);
     std::string bytes;
     switch (*format) {

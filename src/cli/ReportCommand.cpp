@@ -8,7 +8,7 @@
 #include "LoadedWindow.h"
 #include "ReportJob.h"
 #include "files/DataCommands.h"
-#include "files/SettingsFile.h"
+#include "UserSettings.h"
 #include "print/PrintReport.h"
 
 namespace wavetrak::cli {
@@ -98,7 +98,7 @@ int RunReport(Arguments args) {
         std::cerr << ReportUsage;
         return 2;
     }
-    const GlobalSettings settings = LoadSettingsFile(SettingsFilePath());
+    const GlobalSettings settings = LoadUserSettings(std::cerr);
     const std::optional<ReportWindow> window = OpenedWindow(options->input, settings.Colors);
     if (!window) return 1;
     return RunWithGuiApplication(*options, *window, settings.Colors);
