@@ -76,7 +76,7 @@ int RunExport(Arguments args) {
     }
     const FrameFileResult read = ReadDataFile(std::string(input));
     if (!read.frame) {
-        std::cerr << read.error << '\n';
+        std::cerr << DataFileErrorMessage(read.error, std::string(input)) << '\n';
         return 1;
     }
     const ScopeViewModel window = LoadedWindow(*read.frame);

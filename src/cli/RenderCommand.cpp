@@ -6,9 +6,9 @@
 
 #include "CliCommands.h"
 #include "LoadedWindow.h"
+#include "UserSettings.h"
 #include "files/DataFile.h"
 #include "files/FileIo.h"
-#include "UserSettings.h"
 #include "scope/BmpImage.h"
 #include "scope/PngImage.h"
 #include "scope/ScaledPicture.h"
@@ -158,7 +158,7 @@ int RunRender(Arguments args) {
     }
     FrameFileResult read = ReadDataFile(options->input);
     if (!read.frame) {
-        std::cerr << read.error << '\n';
+        std::cerr << DataFileErrorMessage(read.error, options->input) << '\n';
         return 1;
     }
     ScopeViewModel model = LoadedWindow(*read.frame);

@@ -89,8 +89,8 @@ std::string NotesFileName(const std::string& dataFileName) {
                    [](char wanted, char c) {
                        return wanted == std::toupper(static_cast<unsigned char>(c));
                    });
-    const std::size_t keep = hasDataExtension ? dataFileName.size() - DataExtension.size()
-                                              : dataFileName.size();
+    const std::size_t keep =
+        hasDataExtension ? dataFileName.size() - DataExtension.size() : dataFileName.size();
     return dataFileName.substr(0, keep) + ".TXT";
 }
 

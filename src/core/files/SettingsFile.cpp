@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -63,8 +63,8 @@ constexpr long LargestColor = 0xFFFFFF;  // 0x00BBGGRR
 
 // A value the program cannot use is read as the default, so it is neither shown as a
 // choice the dialogs do not offer nor written back as something else.
-long ReadWithin(const IniFile& ini, const char* section, const char* key, long fallback,
-                long first, long last) {
+long ReadWithin(const IniFile& ini, const char* section, const char* key, long fallback, long first,
+                long last) {
     const long value = ini.ReadInteger(section, key, fallback);
     return value < first || value > last ? fallback : value;
 }

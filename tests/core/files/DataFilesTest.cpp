@@ -183,6 +183,10 @@ TEST(DataCommands, ErrorMessagesNameTheFileAndForAWrongSizeBothSizes) {
     std::filesystem::create_directories(folder / "dir.DSO");
     EXPECT_EQ(FileErrorMessage(WriteDataFile(folder / "dir.DSO", FreshFrame())),
               "File access denied\n" + (folder / "dir.DSO").string() + " is a folder.");
+    const auto lost = folder / "no-such-folder" / "out.csv";
+    EXPECT_EQ(FileErrorMessage(WriteWholeFile(lost, "x")),
+              "File not found\n" + lost.string() + ": the folder " + lost.parent_path().string() +
+                  " does not exist.");
 }
 
 TEST(Session, RestoreDecidesWhatTheFirstWindowShows) {

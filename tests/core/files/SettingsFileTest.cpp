@@ -166,8 +166,8 @@ TEST(SettingsFile, WhatIsNoReadableFileIsNamedAndGivesTheDefaults) {
     };
     for (const auto& [path, cause] : cases) {
         const LoadedSettings loaded = LoadSettingsFile(path);
-        EXPECT_EQ(loaded.problem, "The settings file " + path.string() + " cannot be read: " +
-                                      cause + ". The defaults are used.");
+        EXPECT_EQ(loaded.problem, "The settings file " + path.string() +
+                                      " cannot be read: " + cause + ". The defaults are used.");
         EXPECT_EQ(loaded.settings.Port, 0);
         EXPECT_EQ(SaveSettingsFile(loaded.settings, path).error, "Unable to write to KX2600.ini")
             << path;
