@@ -121,31 +121,44 @@ HistoryExportOutcome ExportHistory(const std::filesystem::path& folder,
     struct stat existing {};
     bool exists = false;
     if (FileStatus checked = CheckTarget(target, existing, exists); !checked.ok()) {
-        return {checked, false, {}};
+        return {checked, HistoryExportStep::Checking, {}};
     }
     std::filesystem::path staging;
-    if (CreateFolderBeside(target, staging) != 0) return {Failed(errno, target), false, {}};
+    if (CreateFolderBeside(target, staging) != 0) {
+        return {Failed(errno, target), HistoryExportStep::Preparing, {}};
+    }
+    HistoryExportStep step = HistoryExportStep::Writing;
     FileStatus status = WriteExport(staging, target, history);
-    const bool midway = !status.ok();
-    if (status.ok()) status = MoveIntoPlace(staging, target, exists ? &existing : nullptr);
+    if (status.ok()) {
+        step = HistoryExportStep::Moving;
+        status = MoveIntoPlace(staging, target, exists ? &existing : nullptr);
+    }
     if (status.ok()) return {};
     std::error_code error;
     std::filesystem::remove_all(staging, error);
-    return {status, midway, error ? staging : std::filesystem::path{}};
+    return {status, step, error ? staging : std::filesystem::path{}};
 }
 
 std::string HistoryExportFailureText(const HistoryExportOutcome& outcome,
                                      const std::filesystem::path& folder) {
     const FileStatus& status = outcome.status;
     std::string text = "The history could not be exported.\n";
+    const std::filesystem::path parent = status.file.parent_path();
+    std::error_code ignored;
     if (status.error == NotEmptyText) {
         text += status.file.string() + " " + NotEmptyText +
                 ": an export goes only into a new or an empty folder, so it never mixes "
                 "with an earlier one.";
     } else if (status.error == NotAFolderText) {
         text += status.file.string() + " " + NotAFolderText + ".";
-    } else if (outcome.midway) {
+    } else if (outcome.step == HistoryExportStep::Writing) {
         text += status.error + "\n" + status.file.string() + " could not be written.";
+    } else if (outcome.step == HistoryExportStep::Preparing &&
+               std::filesystem::exists(parent, ignored)) {
+        text += status.error + "\nNo folder can be made in " + parent.string() + ".";
+    } else if (outcome.step == HistoryExportStep::Moving) {
+        text += status.error + "\nThe finished export could not be moved to " +
+                status.file.string() + ".";
     } else {
         text += FileErrorMessage(status);
     }

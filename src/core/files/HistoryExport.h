@@ -13,9 +13,17 @@ inline constexpr char HistoryIndexFileName[] = "index.csv";
 // The data file name of the frame of the given age, counted from 1: "frame0001.DSO".
 std::string HistoryFrameFileName(std::size_t age);
 
+// The step of an export that failed, which decides what its message says.
+enum class HistoryExportStep {
+    Checking,   // the target folder (status names it)
+    Preparing,  // the folder beside it, where the export is written first
+    Writing,    // a file of the export (status names it by its final name)
+    Moving,     // the renaming of the finished export to the target
+};
+
 struct HistoryExportOutcome {
-    FileStatus status;    // ok: every frame and the index are in the folder
-    bool midway = false;  // a file of the export could not be written (status names it)
+    FileStatus status;  // ok: every frame and the index are in the folder
+    HistoryExportStep step = HistoryExportStep::Checking;
     // An unfinished export that could not be removed again; empty when none is left.
     std::filesystem::path leftOver;
 };
