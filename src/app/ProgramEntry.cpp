@@ -83,7 +83,7 @@ int RunWavetrak(QApplication& application, const AppOptions& options) {
     // against the user's running program; only against another run in the same folder.
     SingleInstance instance(QString::fromStdString(
         (ownFolder ? runPath / "wavetrak.lock" : InstanceLockPath()).string()));
-    if (!instance.Acquired()) return Refuse(QString::fromLatin1(AlreadyRunningText), options);
+    if (!instance.Acquired()) return Refuse(instance.Refusal(), options);
 
     const QString folder = QCoreApplication::applicationDirPath();
     std::unique_ptr<DemoSimulator> simulator;

@@ -17,10 +17,14 @@ class SingleInstance {
 
     // True when this process now holds the lock.
     bool Acquired() const { return acquired_; }
+    // Why the lock is not held: AlreadyRunningText when another run holds it, otherwise
+    // which lock file could not be made and the system's reason. Empty when acquired.
+    QString Refusal() const { return refusal_; }
 
   private:
     QLockFile lock_;
     bool acquired_;
+    QString refusal_;
 };
 
 }  // namespace wavetrak

@@ -20,7 +20,9 @@ QString FromUtf8(const std::string& text) {
 
 // Settings first, then the ports; the link is selected after the session restore.
 void TfrmMain::FormCreate() {
-    settings_ = LoadSettingsFile(settingsFile_);
+    LoadedSettings loaded = LoadSettingsFile(settingsFile_);
+    settings_ = std::move(loaded.settings);
+    if (!loaded.problem.empty()) messages_.Error(FromUtf8(loaded.problem));
     transports_ = std::make_unique<LinkTransports>(
         LinkTransports::ShellPorts{messages_, *status_, *this, *this, *this, *this},
         usbBackendFactory_(settings_), this);

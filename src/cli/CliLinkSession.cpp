@@ -19,6 +19,7 @@ CliLinkSession::CliLinkSession(const LinkArguments& arguments, CliShell& shell)
       settings_(SettingsForLink(arguments)),
       shell_(shell),
       transports_({shell, shell, shell, shell, shell, shell}, ChooseD2xxBackend(settings_)) {
+    transports_.SetPortChoice(PortChoice::CommandLine);
     QObject::connect(&transports_, &LinkTransports::usbDeviceLost, [this] { ++usbLosses_; });
     QObject::connect(&transports_, &LinkTransports::usbDeviceBack, [this] { ++usbReturns_; });
 }

@@ -43,8 +43,9 @@ SessionFileBytes Exported(const TScopeFrame& frame, ExportFormat format) {
 
 std::string_view ExportHelp() {
     return "Exports (wavetrak-cli export FILE.DSO -o OUT, the format by OUT's name):\n"
-           "  OUT.csv  the 500 points: time (s), CH1 (V), CH2 (V), and MATH (V) when maths\n"
-           "           is on; a value that is not known is an empty cell\n"
+           "  OUT.csv  the 500 points: time (s) from the trigger point (negative before it),\n"
+           "           CH1 (V), CH2 (V), and MATH (V) when maths is on; a value that is not\n"
+           "           known is an empty cell\n"
            "             wavetrak-cli export run1.DSO -o run1.csv\n"
            "  OUT.sr   a session for the sigrok tools (PulseView, sigrok-cli): analog\n"
            "           channels CH1 and CH2 in volts, the same numbers as the CSV, at 50\n"
@@ -76,7 +77,7 @@ int RunExport(Arguments args) {
     }
     const FrameFileResult read = ReadDataFile(std::string(input));
     if (!read.frame) {
-        std::cerr << read.error << '\n';
+        std::cerr << DataFileErrorMessage(read.error, std::string(input)) << '\n';
         return 1;
     }
     const ScopeViewModel window = LoadedWindow(*read.frame);

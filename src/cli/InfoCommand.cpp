@@ -61,7 +61,7 @@ int RunInfo(Arguments args) {
     }
     FrameFileResult read = ReadDataFile(std::string(file));
     if (!read.frame) {
-        std::cerr << read.error << '\n';
+        std::cerr << DataFileErrorMessage(read.error, std::string(file)) << '\n';
         return 1;
     }
     // The settings fields are the file's own; the readouts are those of a window showing it.

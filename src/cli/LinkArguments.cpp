@@ -1,8 +1,9 @@
 #include "LinkArguments.h"
 
 #include <charconv>
+#include <iostream>
 
-#include "files/SettingsFile.h"
+#include "UserSettings.h"
 #include "link/SerialPortSettings.h"
 
 namespace wavetrak::cli {
@@ -52,7 +53,7 @@ bool TakeLinkOption(Arguments args, std::size_t& i, LinkArguments& link, std::st
 }
 
 GlobalSettings SettingsForLink(const LinkArguments& link) {
-    GlobalSettings settings = LoadSettingsFile(SettingsFilePath());
+    GlobalSettings settings = LoadUserSettings(std::cerr);
     if (!link.port.empty()) {
         settings.ComDevicePaths[0] = link.port;
         settings.Port = 0;

@@ -6,9 +6,9 @@
 
 #include "CliCommands.h"
 #include "LoadedWindow.h"
+#include "UserSettings.h"
 #include "files/DataFile.h"
 #include "files/FileIo.h"
-#include "files/SettingsFile.h"
 #include "scope/BmpImage.h"
 #include "scope/PngImage.h"
 #include "scope/ScaledPicture.h"
@@ -158,13 +158,13 @@ int RunRender(Arguments args) {
     }
     FrameFileResult read = ReadDataFile(options->input);
     if (!read.frame) {
-        std::cerr << read.error << '\n';
+        std::cerr << DataFileErrorMessage(read.error, options->input) << '\n';
         return 1;
     }
     ScopeViewModel model = LoadedWindow(*read.frame);
     if (!ApplyOptions(*options, model)) return 2;
     // In the user's colours.
-    const DisplayColors colors = LoadSettingsFile(SettingsFilePath()).Colors;
+    const DisplayColors colors = LoadUserSettings(std::cerr).Colors;
     const ScopeRaster bitmap = RenderedBitmap(model, colors);
     std::string bytes;
     switch (*format) {

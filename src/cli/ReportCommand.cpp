@@ -7,8 +7,8 @@
 #include "CliCommands.h"
 #include "LoadedWindow.h"
 #include "ReportJob.h"
+#include "UserSettings.h"
 #include "files/DataCommands.h"
-#include "files/SettingsFile.h"
 #include "print/PrintReport.h"
 
 namespace wavetrak::cli {
@@ -57,10 +57,12 @@ std::optional<ReportOptions> ParseReportOptions(Arguments args) {
 std::optional<ReportWindow> OpenedWindow(const std::string& input, const DisplayColors& colors) {
     OpenedData opened = OpenFrameAndNotes(input);
     if (!opened.frame) {
-        std::cerr << opened.error << '\n';
+        std::cerr << DataFileErrorMessage(opened.error, input) << '\n';
         return std::nullopt;
     }
-    if (!opened.notesError.empty()) std::cerr << opened.notesError << '\n';
+    if (!opened.notesError.empty()) {
+        std::cerr << FileErrorMessage(opened.notesError, NotesFileName(input)) << '\n';
+    }
     ScopeViewModel model = LoadedWindow(*opened.frame);
     ScopeRaster bitmap;
     ScopeRaster screen;
@@ -98,7 +100,7 @@ int RunReport(Arguments args) {
         std::cerr << ReportUsage;
         return 2;
     }
-    const GlobalSettings settings = LoadSettingsFile(SettingsFilePath());
+    const GlobalSettings settings = LoadUserSettings(std::cerr);
     const std::optional<ReportWindow> window = OpenedWindow(options->input, settings.Colors);
     if (!window) return 1;
     return RunWithGuiApplication(*options, *window, settings.Colors);

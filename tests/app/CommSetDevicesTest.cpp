@@ -88,7 +88,8 @@ class CommSetDevicesTest : public QObject {
         QTemporaryDir folder;
         const fs::path file = fs::path(folder.path().toStdString()) / "KX2600.ini";
         QVERIFY(wavetrak::SaveSettingsFile(settings, file).ok());
-        QCOMPARE(wavetrak::LoadSettingsFile(file).ComDevicePaths[0], std::string(StableName));
+        QCOMPARE(wavetrak::LoadSettingsFile(file).settings.ComDevicePaths[0],
+                 std::string(StableName));
     }
 
     void TypedPathIsStoredLikeAPickedOne_data() {

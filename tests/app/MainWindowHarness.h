@@ -47,7 +47,8 @@ class MainWindowHarness {
     // the settings choose.
     bool Start(UsbBackends backends = UsbBackends::InMemory) {
         std::filesystem::create_directories(SettingsFile().parent_path());
-        if (!wavetrak::SaveSettingsFile(settings, SettingsFile()).ok()) return false;
+        if (writeSettings && !wavetrak::SaveSettingsFile(settings, SettingsFile()).ok())
+            return false;
         wavetrak::MainWindowSetup setup;
         setup.settingsFile = SettingsFile();
         setup.dataFolder = DataFolder();
@@ -140,6 +141,7 @@ class MainWindowHarness {
     FakeD2xxBackend::State usb;
     wavetrak::GlobalSettings settings;
     std::optional<std::string> deviceForThisRun;  // as the demo has it
+    bool writeSettings = true;  // false: the test has put its own settings file in place
     std::unique_ptr<wavetrak::TfrmMain> window;
 
   private:

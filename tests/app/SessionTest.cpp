@@ -1,4 +1,5 @@
 // The last acquisition carried across runs, the link chosen from it, the settings at exit.
+#include <sys/stat.h>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -109,6 +110,23 @@ class SessionTest : public QObject {
         QVERIFY2(h.startupBoxes[0].contains(QString::fromStdString(port.string()) + " " + says),
                  qPrintable(h.startupBoxes[0]));
         QCOMPARE(h.startupBoxes[1], QStringLiteral("USB is not available."));
+        QVERIFY(!h.startupBoxesCrowded);
+        QCOMPARE(h.window->MdiArea().subWindowList().size(), 1);
+    }
+
+    // A settings file that is a pipe holds nothing up: the start-up says which file and
+    // why among its other boxes, and the defaults are used.
+    void settingsFileThatIsAPipeIsNamedAtStart() {
+        MainWindowHarness h;
+        h.writeSettings = false;
+        fs::create_directories(h.SettingsFile().parent_path());
+        QCOMPARE(::mkfifo(h.SettingsFile().c_str(), 0644), 0);
+        QVERIFY(h.Start());
+        QVERIFY(!h.startupBoxes.isEmpty());
+        QCOMPARE(h.startupBoxes[0],
+                 QString::fromStdString("The settings file " + h.SettingsFile().string() +
+                                        " cannot be read: it is a named pipe, "
+                                        "not a file. The defaults are used."));
         QVERIFY(!h.startupBoxesCrowded);
         QCOMPARE(h.window->MdiArea().subWindowList().size(), 1);
     }

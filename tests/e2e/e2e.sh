@@ -86,9 +86,13 @@ capture_faults)
     start_sim --garbage --chunk 50 --delay 30 --seed 5
     cli send --port "$PORT" 4 1 >"$WORK/send.log" || fail "send"
     expect_line "$WORK/send.log" '^Ch1Off 1$'
-    cli capture --port "$PORT" -o "$WORK/frame.DSO" >"$WORK/capture.log" 2>&1 || fail "capture"
-    expect_settings_match "$WORK/frame.DSO"
+    # A name without the data extension: the notes go beside it, not over a neighbour.
+    echo "a neighbour" >"$WORK/rTXT"
+    cli capture --port "$PORT" -o "$WORK/run1" >"$WORK/capture.log" 2>&1 || fail "capture"
+    expect_settings_match "$WORK/run1"
     expect_line "$WORK/capture.log" '^CFREQCH2 500\.00Hz$'
+    grep -q '^Wavetrak - Notes\.\.' "$WORK/run1.TXT" || fail "notes file"
+    [ "$(cat "$WORK/rTXT")" = "a neighbour" ] || fail "the neighbour was overwritten"
     ;;
 silent)
     start_sim --silent
@@ -155,6 +159,9 @@ no_port)
     cli capture --port "$WORK/absent" -o "$WORK/frame.DSO" >"$WORK/capture.log" 2>&1 &&
         fail "capture succeeded"
     expect_line "$WORK/capture.log" '^COM port setting error !$'
+    # The command line has no port dialog to send the user to.
+    expect_line "$WORK/capture.log" "^$WORK/absent does not exist: .* --port PATH\\.$"
+    grep -q "Comm\. Port" "$WORK/capture.log" && fail "sent to a dialog the command line lacks"
     cli capture --usb --port "$WORK/absent" -o "$WORK/frame.DSO" >"$WORK/usb.log" 2>&1 &&
         fail "capture succeeded"
     expect_line "$WORK/usb.log" '^USB is not available\.$'

@@ -42,6 +42,7 @@ class LinkTransports : public QObject, private UsbPollClient {
 
     // (Re)opens the serial port with the stored settings ("COM port setting error !").
     bool OpenSerialPort(const GlobalSettings& settings) { return serial_.OpenSerialPort(settings); }
+    void SetPortChoice(PortChoice choice) { serial_.SetPortChoice(choice); }
     // Opens and configures the USB device at start; no message either way.
     bool OpenUsbDevice();
     // Closes the USB device at exit, whether or not it is open.

@@ -48,8 +48,8 @@ bool SerialLink::OpenSerialPort(const GlobalSettings& settings) {
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
         emit portClosed();
-        messages_.ShowError(
-            PortAccessMessage(ProbePortAccess(devicePath, port_.errorString().toStdString())));
+        messages_.ShowError(PortAccessMessage(
+            ProbePortAccess(devicePath, port_.errorString().toStdString()), portChoice_));
         return false;
     }
     Configure();

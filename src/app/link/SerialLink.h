@@ -10,6 +10,7 @@
 #include <span>
 
 #include "files/GlobalSettings.h"
+#include "link/PortAccessMessage.h"
 #include "link/SerialPortSettings.h"
 #include "link/UserMessages.h"
 
@@ -28,6 +29,8 @@ class SerialLink : public QObject {
     explicit SerialLink(UserMessages& messages, QObject* parent = nullptr);
 
     void SetReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
+    // Where the message of a port that will not open sends the user to choose another.
+    void SetPortChoice(PortChoice choice) { portChoice_ = choice; }
 
     static constexpr int ReopenIntervalMs = 1000;
 
@@ -78,6 +81,7 @@ class SerialLink : public QObject {
     QString devicePath_;
     QTimer reopenTimer_;
     bool ownPace_ = false;
+    PortChoice portChoice_ = PortChoice::Dialog;
     // The port's own read notifier, found after each opening.
     QPointer<QSocketNotifier> arrivalNotifier_;
 };

@@ -12,6 +12,7 @@
 #include "ScopeWindowHost.h"
 #include "control/FrontPanelKeys.h"
 #include "files/FileIo.h"
+#include "files/HistoryExport.h"
 #include "files/TrendLogFile.h"
 #include "scope/FrameHistory.h"
 #include "scope/ScopeFrame.h"
@@ -147,7 +148,8 @@ class TfrmOSCChild : public QWidget {
     void UpdateHistoryStrip();
     void ExportHistory1Click();
     void ExportHistoryTo(const QString& folder);
-    void ExportFinished(const FileStatus& status, std::size_t frames, const QString& folder);
+    void ExportFinished(const HistoryExportOutcome& outcome, std::size_t frames,
+                        const QString& folder);
 
     // Trend log (TfrmOSCChildTrend.cpp).
     void ConnectTrend();

@@ -128,11 +128,11 @@ void TfrmOSCChild::ExportHistoryTo(const QString& folder) {
     const std::filesystem::path target(QFile::encodeName(folder).toStdString());
     QPointer<TfrmOSCChild> self(this);
     QThread* thread = QThread::create([copy, target, self, folder] {
-        const FileStatus status = wavetrak::ExportHistory(target, *copy);
+        const HistoryExportOutcome outcome = wavetrak::ExportHistory(target, *copy);
         QMetaObject::invokeMethod(
             qApp,
-            [self, status, frames = copy->Size(), folder] {
-                if (self) self->ExportFinished(status, frames, folder);
+            [self, outcome, frames = copy->Size(), folder] {
+                if (self) self->ExportFinished(outcome, frames, folder);
             },
             Qt::QueuedConnection);
     });
@@ -140,12 +140,13 @@ void TfrmOSCChild::ExportHistoryTo(const QString& folder) {
     thread->start();
 }
 
-void TfrmOSCChild::ExportFinished(const FileStatus& status, std::size_t frames,
+void TfrmOSCChild::ExportFinished(const HistoryExportOutcome& outcome, std::size_t frames,
                                   const QString& folder) {
     exporting_ = false;
     UpdateHistoryStrip();
-    if (!status.ok()) {
-        ShowFileError("The history could not be exported.\n" + FileErrorMessage(status));
+    if (!outcome.status.ok()) {
+        ShowFileError(HistoryExportFailureText(
+            outcome, std::filesystem::path(QFile::encodeName(folder).toStdString())));
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Information, "Wavetrak",

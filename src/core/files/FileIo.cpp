@@ -136,7 +136,12 @@ std::string FileErrorMessage(std::string_view error, const std::filesystem::path
     if (file.empty()) return message;
     message.append("\n").append(file.string());
     std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored)) message.append(" is a folder.");
+    if (std::filesystem::is_directory(file, ignored)) {
+        message.append(" is a folder.");
+    } else if (const std::filesystem::path folder = file.parent_path();
+               !folder.empty() && !std::filesystem::exists(folder, ignored)) {
+        message.append(": the folder ").append(folder.string()).append(" does not exist.");
+    }
     return message;
 }
 

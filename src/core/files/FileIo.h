@@ -26,7 +26,8 @@ struct FileStatus {
 };
 
 // The error text followed by the file it concerns on a line of its own, and what is in
-// the way when the name is a folder; the bare text when no file is known.
+// the way when the name is a folder or its folder is missing; the bare text when no file
+// is known.
 std::string FileErrorMessage(std::string_view error, const std::filesystem::path& file);
 inline std::string FileErrorMessage(const FileStatus& status) {
     return FileErrorMessage(status.error, status.file);

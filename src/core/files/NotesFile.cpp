@@ -1,6 +1,8 @@
 #include "files/NotesFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 
@@ -79,8 +81,17 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }  // namespace
 
 std::string NotesFileName(const std::string& dataFileName) {
-    const std::size_t keep = dataFileName.size() >= 3 ? dataFileName.size() - 3 : 0;
-    return dataFileName.substr(0, keep) + "TXT";
+    constexpr std::string_view DataExtension = ".DSO";
+    const bool hasDataExtension =
+        dataFileName.size() >= DataExtension.size() &&
+        std::equal(DataExtension.begin(), DataExtension.end(),
+                   dataFileName.end() - static_cast<std::ptrdiff_t>(DataExtension.size()),
+                   [](char wanted, char c) {
+                       return wanted == std::toupper(static_cast<unsigned char>(c));
+                   });
+    const std::size_t keep =
+        hasDataExtension ? dataFileName.size() - DataExtension.size() : dataFileName.size();
+    return dataFileName.substr(0, keep) + ".TXT";
 }
 
 FileStatus WriteNotesFile(const std::filesystem::path& path, const NotesLines& lines) {

@@ -11,8 +11,8 @@ namespace wavetrak {
 
 using NotesLines = std::vector<std::string>;
 
-// The notes file beside a data file: the full name with its last three characters
-// replaced by "TXT" (whatever the extension was).
+// The notes file beside a data file: a ".DSO" ending (any letter case) becomes ".TXT";
+// any other name gets ".TXT" added, so the notes never land on a file of another name.
 std::string NotesFileName(const std::string& dataFileName);
 
 // Lines ended by CR LF, in UTF-8.

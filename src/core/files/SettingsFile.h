@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "files/FileIo.h"
 #include "files/GlobalSettings.h"
@@ -20,8 +21,15 @@ std::filesystem::path SettingsFilePath(const char* xdgConfigHome, const char* ho
 // The same, from this process's environment.
 std::filesystem::path SettingsFilePath();
 
-// A missing or unreadable file gives the defaults, without a message.
-GlobalSettings LoadSettingsFile(const std::filesystem::path& path);
+struct LoadedSettings {
+    GlobalSettings settings;
+    // Why the file was not used, naming it: empty when it was read or is not there.
+    std::string problem;
+};
+
+// A missing file gives the defaults without a word; one that is there but is no readable
+// regular file of at most 1 MB gives the defaults and the problem. Never waits on a pipe.
+LoadedSettings LoadSettingsFile(const std::filesystem::path& path);
 // On failure the error is "Unable to write to KX2600.ini" and the file is as it was.
 FileStatus SaveSettingsFile(const GlobalSettings& settings, const std::filesystem::path& path);
 

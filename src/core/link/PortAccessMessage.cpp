@@ -6,16 +6,21 @@ namespace {
 constexpr char Heading[] = "COM port setting error !";
 constexpr char UdevRule[] = "70-wavetrak-kx2600.rules";
 
-std::string MissingDevice(const std::string& path) {
+std::string MissingDevice(const std::string& path, PortChoice choice) {
     return path +
            " does not exist: the device is missing. Check that the instrument's cable "
-           "or USB converter is plugged in, or pick the device in Comm. Port Setting.";
+           "or USB converter is plugged in, or " +
+           (choice == PortChoice::Dialog ? "pick the device in Comm. Port Setting."
+                                         : "give the device with --port PATH.");
 }
 
-std::string NotADevice(const std::string& path) {
+std::string NotADevice(const std::string& path, PortChoice choice) {
     return path +
            " is not a device: a serial port is a character device such as /dev/ttyUSB0 or "
-           "/dev/pts/3. Pick the device, or type its path, in Comm. Port Setting.";
+           "/dev/pts/3. " +
+           (choice == PortChoice::Dialog
+                ? "Pick the device, or type its path, in Comm. Port Setting."
+                : "Give its path with --port PATH.");
 }
 
 std::string GroupAdvice(const PortAccessFacts& facts) {
@@ -44,20 +49,22 @@ std::string OtherFailure(const PortAccessFacts& facts) {
            ". Another program may be using the port; close it and try again.";
 }
 
-std::string Detail(const PortAccessFacts& facts) {
+std::string Detail(const PortAccessFacts& facts, PortChoice choice) {
     if (facts.devicePath.empty()) {
-        return "No device is set for this COM port: pick one in Comm. Port Setting.";
+        return choice == PortChoice::Dialog
+                   ? "No device is set for this COM port: pick one in Comm. Port Setting."
+                   : "No device is set for this COM port: give one with --port PATH.";
     }
-    if (!facts.exists) return MissingDevice(facts.devicePath);
-    if (facts.notADevice) return NotADevice(facts.devicePath);
+    if (!facts.exists) return MissingDevice(facts.devicePath, choice);
+    if (facts.notADevice) return NotADevice(facts.devicePath, choice);
     if (!facts.readWrite) return NoPermission(facts);
     return OtherFailure(facts);
 }
 
 }  // namespace
 
-std::string PortAccessMessage(const PortAccessFacts& facts) {
-    return std::string(Heading) + "\n\n" + Detail(facts);
+std::string PortAccessMessage(const PortAccessFacts& facts, PortChoice choice) {
+    return std::string(Heading) + "\n\n" + Detail(facts, choice);
 }
 
 }  // namespace wavetrak

@@ -16,8 +16,12 @@ struct PortAccessFacts {
     bool notADevice = false;   // the path is there but names a file or folder, no device
 };
 
+// Where the user chooses the device: the port dialog of the desktop program, or the
+// --port option of the command line.
+enum class PortChoice { Dialog, CommandLine };
+
 // The text of the error box for a serial port that cannot be opened: "COM port setting
 // error !", then what went wrong with which device and how to put it right.
-std::string PortAccessMessage(const PortAccessFacts& facts);
+std::string PortAccessMessage(const PortAccessFacts& facts, PortChoice choice = PortChoice::Dialog);
 
 }  // namespace wavetrak

@@ -3,6 +3,7 @@
 #include "scope/ChannelMaths.h"
 #include "scope/FrameTexts.h"
 #include "scope/ScaleUnits.h"
+#include "scope/TraceZoom.h"
 
 namespace wavetrak {
 namespace {
@@ -43,8 +44,9 @@ PointValues ValuesAt(const TScopeFrame& frame, std::size_t index) {
     PointValues values;
     if (index >= TracePoints) return values;
     if (frame.TimeBase < TimeBaseTexts().size()) {
-        values.seconds =
-            static_cast<double>(index) * TimePerDivSeconds(frame.TimeBase) / PointsPerDivision;
+        const double fromTrigger =
+            static_cast<double>(index) - static_cast<double>(PivotSample(frame.HorzPos));
+        values.seconds = fromTrigger * TimePerDivSeconds(frame.TimeBase) / PointsPerDivision;
     }
     values.ch1Volts = Volts(frame.Ch1Data[index], frame.Ch1Pos, frame.Ch1VoltDiv, frame.Ch1Probe);
     values.ch2Volts = Volts(frame.Ch2Data[index], frame.Ch2Pos, frame.Ch2VoltDiv, frame.Ch2Probe);

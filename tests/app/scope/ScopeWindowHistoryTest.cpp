@@ -139,6 +139,23 @@ void ScopeWindowHistoryTest::exportHistoryWritesAFolderWithItsIndex() {
     const QStringList index = FileLines(folder + "/" + HistoryIndexFileName);
     QCOMPARE(index.size(), 3);
     QVERIFY(index[1].startsWith("frame0001.DSO,"));
+
+    // Once more into the same folder: refused by name, the earlier export as it was.
+    window->findChild<QMessageBox*>("ExportHistoryDone")->close();
+    QTRY_VERIFY(!window->findChild<QMessageBox*>());
+    Acquire(120);
+    c.ExportHistory1->trigger();
+    dialog = window->findChild<QFileDialog*>("ExportHistoryDialog");
+    QVERIFY(dialog);
+    emit dialog->fileSelected(folder);
+    QTRY_VERIFY(window->findChild<QMessageBox*>());
+    const QString said = window->findChild<QMessageBox*>()->text();
+    QVERIFY2(said.startsWith("The history could not be exported.\n" + folder +
+                             " already holds files: ") &&
+                 said.endsWith("\nNothing of it was kept: " + folder + " is as it was before."),
+             qPrintable(said));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    QCOMPARE(FileLines(folder + "/" + HistoryIndexFileName), index);
 }
 
 void ScopeWindowHistoryTest::trendLogWritesOneLinePerTracedFrame() {
@@ -211,7 +228,7 @@ void ScopeWindowHistoryTest::trendLogFailuresLeaveTheRunGoing() {
     auto* box = window->findChild<QMessageBox*>();
     QVERIFY(box);
     QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
-    QVERIFY(box->text().endsWith(path));
+    QVERIFY(box->text().contains("\n" + path));
     QVERIFY(!window->TrendLog().IsOpen());
     QVERIFY(window->Controls().StartTrendLog1->isEnabled());
     // The run went on all the while.

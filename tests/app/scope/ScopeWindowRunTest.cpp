@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -227,7 +228,8 @@ void ScopeWindowRunTest::unwritableFileShowsTheErrorAndChangesNothing() {
 
     auto* box = window->findChild<QMessageBox*>();
     QVERIFY(box);
-    QCOMPARE(box->text(), "File not found\n" + path);
+    QCOMPARE(box->text(), "File not found\n" + path + ": the folder " + QFileInfo(path).path() +
+                              " does not exist.");
     QVERIFY(!QFile::exists(path));
     QCOMPARE(window->windowTitle(), QString("Wavetrak - 1"));
 }

@@ -59,11 +59,21 @@ TEST(DataFile, FileErrorsComeBackAsTheirTexts) {
     EXPECT_EQ(FileErrorText(EIO), "I/O error 5");
 }
 
-TEST(NotesFile, NameReplacesTheLastThreeCharacters) {
-    EXPECT_EQ(NotesFileName("/data/run1.DSO"), "/data/run1.TXT");
-    EXPECT_EQ(NotesFileName("/data/run1.dat"), "/data/run1.TXT");
-    EXPECT_EQ(NotesFileName("/data/run1.dso2"), "/data/run1.dTXT");
-    EXPECT_EQ(NotesFileName("ab"), "TXT");
+// The notes stay beside the data file whatever its name, never on a neighbour's file.
+TEST(NotesFile, NameIsBesideTheDataFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/data/run1.DSO", "/data/run1.TXT"},
+        {"/data/run1.dso", "/data/run1.TXT"},
+        {"/data/run1.Dso", "/data/run1.TXT"},
+        {"OSCTEMP.DSO", "OSCTEMP.TXT"},
+        {"work/ab", "work/ab.TXT"},
+        {"work/run1", "work/run1.TXT"},
+        {"x.DSO.bak", "x.DSO.bak.TXT"},
+        {"/data/run1.dat", "/data/run1.dat.TXT"},
+        {"/data/run1.dso2", "/data/run1.dso2.TXT"},
+        {"/data/DSO", "/data/DSO.TXT"},
+    };
+    for (const auto& [data, notes] : cases) EXPECT_EQ(NotesFileName(data), notes) << data;
 }
 
 TEST(NotesFile, LinesEndWithCrLfAndReadBack) {
@@ -173,6 +183,10 @@ TEST(DataCommands, ErrorMessagesNameTheFileAndForAWrongSizeBothSizes) {
     std::filesystem::create_directories(folder / "dir.DSO");
     EXPECT_EQ(FileErrorMessage(WriteDataFile(folder / "dir.DSO", FreshFrame())),
               "File access denied\n" + (folder / "dir.DSO").string() + " is a folder.");
+    const auto lost = folder / "no-such-folder" / "out.csv";
+    EXPECT_EQ(FileErrorMessage(WriteWholeFile(lost, "x")),
+              "File not found\n" + lost.string() + ": the folder " + lost.parent_path().string() +
+                  " does not exist.");
 }
 
 TEST(Session, RestoreDecidesWhatTheFirstWindowShows) {

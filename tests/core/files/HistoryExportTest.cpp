@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fstream>
+#include <set>
 #include <sstream>
+
+#include "FileSizeLimit.h"
 
 #include "TempFolder.h"
 #include "scope/LocalTimeStamp.h"
@@ -26,7 +31,7 @@ TEST(HistoryExport, WritesEveryFrameOldestFirstWithAnIndex) {
     }
     TempFolder folder;
     const auto target = folder / "run";
-    ASSERT_TRUE(ExportHistory(target, history).ok());
+    ASSERT_TRUE(ExportHistory(target, history).status.ok());
     for (std::size_t age = 0; age < 2; ++age) {
         const std::string bytes = ReadText(target / HistoryFrameFileName(age));
         const auto expected = FrameBytes(history.At(age)->frame);
@@ -42,15 +47,80 @@ TEST(HistoryExport, WritesEveryFrameOldestFirstWithAnIndex) {
     for (const std::string& line : index) EXPECT_EQ(std::count(line.begin(), line.end(), ','), 19);
 }
 
-TEST(HistoryExport, AFolderInTheWayIsNamed) {
+FrameHistory Frames(std::size_t count) {
+    FrameHistory history(count);
+    for (std::size_t n = 0; n < count; ++n)
+        history.Push(FreshFrame(), static_cast<std::int64_t>(n));
+    return history;
+}
+
+// What a folder holds, by name.
+std::set<std::string> Names(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// An export is whole or absent: a target that holds anything, or is no folder, is
+// refused as it is; nothing is left beside it.
+TEST(HistoryExport, OnlyANewOrEmptyFolderTakesAnExport) {
     TempFolder folder;
-    const auto blocker = folder / "file";
-    std::ofstream(blocker) << "x";
-    FrameHistory history(2);
-    history.Push(FreshFrame(), 0);
-    const FileStatus status = ExportHistory(blocker, history);
-    EXPECT_FALSE(status.ok());
-    EXPECT_EQ(status.file, blocker);
+    const auto earlier = folder / "earlier";
+    ASSERT_TRUE(ExportHistory(earlier, Frames(3)).status.ok());
+    const auto file = folder / "file";
+    std::ofstream(file) << "x";
+    const auto empty = folder / "empty";
+    std::filesystem::create_directory(empty);
+    std::filesystem::permissions(empty, std::filesystem::perms(0750));
+    const std::set<std::string> before = Names(folder.path());
+
+    struct Case {
+        std::filesystem::path target;
+        std::string says;
+    };
+    const Case refused[] = {
+        {earlier, earlier.string() + " already holds files: an export goes only into a new or "
+                                     "an empty folder, so it never mixes with an earlier one."},
+        {file, file.string() + " is a file, not a folder."},
+        {folder / "no" / "run", "File not found\n" + (folder / "no" / "run").string() +
+                                    ": the folder " + (folder / "no").string() +
+                                    " does not exist."},
+    };
+    for (const Case& c : refused) {
+        const HistoryExportOutcome outcome = ExportHistory(c.target, Frames(2));
+        EXPECT_FALSE(outcome.status.ok()) << c.target;
+        EXPECT_EQ(HistoryExportFailureText(outcome, c.target),
+                  "The history could not be exported.\n" + c.says +
+                      "\nNothing of it was kept: " + c.target.string() + " is as it was before.");
+        EXPECT_EQ(Names(folder.path()), before) << c.target;
+    }
+    EXPECT_EQ(Names(earlier).size(), 4u);  // three frames and the index, as they were
+
+    ASSERT_TRUE(ExportHistory(empty.string() + "/", Frames(2)).status.ok());
+    EXPECT_EQ(Names(empty), (std::set<std::string>{"frame0001.DSO", "frame0002.DSO", "index.csv"}));
+    EXPECT_EQ(std::filesystem::status(empty).permissions(), std::filesystem::perms(0750));
+    EXPECT_EQ(Names(folder.path()), before);
+}
+
+// A write that fails midway (as on a full disk) leaves no folder and says which file
+// could not be written.
+TEST(HistoryExport, AFullDiskLeavesNothing) {
+    TempFolder folder;
+    const auto target = folder / "run";
+    HistoryExportOutcome outcome;
+    {
+        // The 500 frames fit, their index of some 30 KB does not.
+        FileSizeLimit limit(ScopeFrameSize + 1);
+        outcome = ExportHistory(target, Frames(500));
+    }
+    EXPECT_EQ(outcome.status.file, target / HistoryIndexFileName);
+    EXPECT_EQ(HistoryExportFailureText(outcome, target),
+              "The history could not be exported.\n" + FileErrorText(EFBIG) + "\n" +
+                  (target / HistoryIndexFileName).string() +
+                  " could not be written.\nNothing of it was kept: " + target.string() +
+                  " is as it was before.");
+    EXPECT_TRUE(Names(folder.path()).empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "files/SettingsFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -18,7 +19,7 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 TEST(SettingsFile, FirstStartGivesDefaultsAndSaveWritesEveryKey) {
     TempFolder folder;
     const auto path = folder / "KX2600.ini";
-    const GlobalSettings loaded = LoadSettingsFile(path);
+    const GlobalSettings loaded = LoadSettingsFile(path).settings;
     EXPECT_EQ(loaded.Port, 0);
     EXPECT_EQ(loaded.BaudRate, 2);
     EXPECT_EQ(loaded.Parity, 1);
@@ -89,12 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Text that is no integer gives the default.
         ValueCase{"[COMM Set]\nPort=COM2\nBaud rates=3x\nParity Bits=\n[Delay]\nLevel=1e3", 0, 2, 1,
                   0xFFFFFF, true, 500},
-        // Out of range: stored as read, serial values keep their low byte.
-        ValueCase{"[COMM Set]\nPort=7\nBaud rates=258\nParity Bits=-1\n", 7, 2, 255, 0xFFFFFF, true,
+        // Out of range: read as the default.
+        ValueCase{"[COMM Set]\nPort=7\nBaud rates=258\nParity Bits=-1\n", 0, 2, 1, 0xFFFFFF, true,
                   500},
-        // Outside 32 bits is no integer; "$FFFFFFFF" names the 32 bits.
+        ValueCase{"[COMM Set]\nPort=77\nBaud rates=-3\nParity Bits=3\n", 0, 2, 1, 0xFFFFFF, true,
+                  500},
+        ValueCase{"[COMM Set]\nPort=3\nBaud rates=5\nParity Bits=2\n[Color Setup]\nCh1 Color=0", 3,
+                  5, 2, 0, true, 500},
+        // Outside 32 bits is no integer; "$FFFFFFFF" names the 32 bits, -1: no colour.
         ValueCase{"[Delay]\nLevel=4294967296\n[Color Setup]\nCh1 Color=$FFFFFFFF", 0, 2, 1,
-                  0xFFFFFFFF, true, 500},
+                  0xFFFFFF, true, 500},
+        ValueCase{"[Delay]\nLevel=-7\n[Color Setup]\nCh1 Color=16777216", 0, 2, 1, 0xFFFFFF, true,
+                  -7},
         // Booleans: any non-zero integer is true.
         ValueCase{"[Printer Information]\nWave Form=0\n", 0, 2, 1, 0xFFFFFF, false, 500},
         ValueCase{"[Printer Information]\nWave Form=-5\n", 0, 2, 1, 0xFFFFFF, true, 500},
@@ -107,7 +114,7 @@ TEST(SettingsFile, SaveKeepsWhatIsNotOurs) {
     WriteText(path,
               "; kept comment\r\n[Other]\r\nKey=Value\r\n\r\n[comm set]\r\nport=3\r\n"
               "Extra=1\r\n\r\n[Delay]\r\nLevel=42\r\n");
-    GlobalSettings s = LoadSettingsFile(path);
+    GlobalSettings s = LoadSettingsFile(path).settings;
     EXPECT_EQ(s.Port, 3);
     EXPECT_EQ(s.DelayLevel, 42);
     s.Port = 1;
@@ -116,10 +123,57 @@ TEST(SettingsFile, SaveKeepsWhatIsNotOurs) {
     const std::string text = ReadText(path);
     EXPECT_NE(text.find("; kept comment\r\n[Other]\r\nKey=Value\r\n"), std::string::npos);
     EXPECT_NE(text.find("[comm set]\r\nPort=1\r\nExtra=1\r\nBaud rates=2\r\n"), std::string::npos);
-    const GlobalSettings again = LoadSettingsFile(path);
+    const GlobalSettings again = LoadSettingsFile(path).settings;
     EXPECT_EQ(again.Port, 1);
     EXPECT_EQ(again.DelayLevel, 42);
     EXPECT_EQ(again.ComDevicePaths[0], "/dev/ttyUSB0");
+}
+
+// A hand-edited file with values no dialog offers is written back with the defaults in
+// their place; what is not ours stays as it was.
+TEST(SettingsFile, JunkValuesAreWrittenBackAsDefaults) {
+    TempFolder folder;
+    const auto path = folder / "KX2600.ini";
+    WriteText(path,
+              "[COMM Set]\r\nPort=77\r\nBaud rates=-3\r\nParity Bits=9\r\nStop Bits=300\r\n"
+              "Mine=-3\r\njunk line\r\n[Color Setup]\r\nCh2 Color=-1\r\n");
+    const LoadedSettings loaded = LoadSettingsFile(path);
+    EXPECT_EQ(loaded.problem, "");
+    ASSERT_TRUE(SaveSettingsFile(loaded.settings, path).ok());
+    const std::string text = ReadText(path);
+    EXPECT_NE(text.find("[COMM Set]\r\nPort=0\r\nBaud rates=2\r\nParity Bits=1\r\nStop Bits=0\r\n"
+                        "Mine=-3\r\njunk line\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Ch2 Color=16777215\r\n"), std::string::npos) << text;
+}
+
+// Only a readable regular file is read, and never by waiting on it; anything else in
+// its place gives the defaults and says which file and why.
+TEST(SettingsFile, WhatIsNoReadableFileIsNamedAndGivesTheDefaults) {
+    TempFolder folder;
+    const auto pipe = folder / "pipe.ini";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const auto large = folder / "large.ini";
+    WriteText(large, "[COMM Set]\nPort=3\n" + std::string((1 << 20) + 1, ';'));
+    const auto inFile = folder / "file";
+    WriteText(inFile, "x");
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {pipe, "it is a named pipe, not a file"},
+        {large, "it is larger than 1 MB"},
+        {folder.path(), "it is a folder"},
+        {inFile / "KX2600.ini", "Not a directory"},
+    };
+    for (const auto& [path, cause] : cases) {
+        const LoadedSettings loaded = LoadSettingsFile(path);
+        EXPECT_EQ(loaded.problem, "The settings file " + path.string() +
+                                      " cannot be read: " + cause + ". The defaults are used.");
+        EXPECT_EQ(loaded.settings.Port, 0);
+        EXPECT_EQ(SaveSettingsFile(loaded.settings, path).error, "Unable to write to KX2600.ini")
+            << path;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(LoadSettingsFile(folder / "missing.ini").problem, "");
 }
 
 TEST(SettingsFile, UnwritableFileGivesTheMessageAndLosesNothing) {

@@ -61,6 +61,19 @@ TEST(PortAccessMessage, NamesTheDeviceTheCauseAndTheRemedy) {
     }
 }
 
+// The command line has no port dialog: its messages point to --port instead.
+TEST(PortAccessMessage, TheRemedyIsWhereTheUserChoosesThePort) {
+    PortAccessFacts notADevice = Facts(true, true, "", false, false);
+    notADevice.notADevice = true;
+    for (const PortAccessFacts& facts :
+         {Facts(false, false, "", false, false), notADevice, PortAccessFacts{}}) {
+        EXPECT_THAT(PortAccessMessage(facts), HasSubstr("in Comm. Port Setting."));
+        const std::string text = PortAccessMessage(facts, PortChoice::CommandLine);
+        EXPECT_THAT(text, AllOf(StartsWith("COM port setting error !\n\n"),
+                                HasSubstr("with --port PATH."), Not(HasSubstr("Comm. Port"))));
+    }
+}
+
 TEST(PortAccessMessage, AComNameWithoutADeviceSaysSo) {
     PortAccessFacts facts;
     EXPECT_THAT(PortAccessMessage(facts),

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "files/GlobalSettings.h"
+
+namespace wavetrak::cli {
+
+// The user's settings file, or the defaults with a line on errors saying why the file
+// could not be used.
+GlobalSettings LoadUserSettings(std::ostream& errors);
+
+}  // namespace wavetrak::cli
