@@ -3,10 +3,13 @@
 #include "scope/ChannelMaths.h"
 #include "scope/FrameTexts.h"
 #include "scope/ScaleUnits.h"
-#include "scope/TraceZoom.h"
 
 namespace wavetrak {
 namespace {
+
+// The point under the screen's centre column, where the instrument puts the trigger and
+// from which the time cursors read.
+constexpr std::size_t TriggerPoint = TracePoints / 2;
 
 std::optional<double> Volts(std::uint16_t code, std::uint16_t position, std::size_t voltDiv,
                             std::size_t probe) {
@@ -44,8 +47,7 @@ PointValues ValuesAt(const TScopeFrame& frame, std::size_t index) {
     PointValues values;
     if (index >= TracePoints) return values;
     if (frame.TimeBase < TimeBaseTexts().size()) {
-        const double fromTrigger =
-            static_cast<double>(index) - static_cast<double>(PivotSample(frame.HorzPos));
+        const double fromTrigger = static_cast<double>(index) - static_cast<double>(TriggerPoint);
         values.seconds = fromTrigger * TimePerDivSeconds(frame.TimeBase) / PointsPerDivision;
     }
     values.ch1Volts = Volts(frame.Ch1Data[index], frame.Ch1Pos, frame.Ch1VoltDiv, frame.Ch1Probe);

@@ -17,7 +17,7 @@ TEST(PointValues, VoltsFromEachChannelsGroundWithScaleAndProbe) {
     frame.Ch2Probe = 1;
     frame.Ch2Data[10] = 72;
     const PointValues values = ValuesAt(frame, 10);
-    EXPECT_DOUBLE_EQ(*values.seconds, 200e-6);  // HorzPos 0: the trigger at point 0
+    EXPECT_DOUBLE_EQ(*values.seconds, -240 * 20e-6);  // 240 points before the centre
     EXPECT_DOUBLE_EQ(*values.ch1Volts, 25 * 0.08e-3);
     EXPECT_DOUBLE_EQ(*values.ch2Volts, -2.0);
     EXPECT_FALSE(values.mathVolts.has_value());
