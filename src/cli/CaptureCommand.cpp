@@ -84,7 +84,7 @@ int RunCapture(Arguments args) {
     // What the window's Save writes: the frame, and its notes beside it.
     const FileStatus status = SaveFrameAndNotes(parsed.output, window.Frame(), window.NotesLines());
     if (!status.ok()) {
-        std::cerr << status.error << '\n';
+        std::cerr << FileErrorMessage(status) << '\n';
         return 1;
     }
     return 0;

@@ -26,7 +26,7 @@ bool CliShell::WritePicture(std::span<const std::uint8_t> bytes) {
     const FileStatus status = WriteWholeFile(
         picturePath_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!status.ok()) {
-        ShowError(status.error);
+        ShowError(FileErrorMessage(status));
         return false;
     }
     pictureWritten = true;

@@ -20,7 +20,7 @@ std::string HistoryFrameFileName(std::size_t age) {
 FileStatus ExportHistory(const std::filesystem::path& folder, const FrameHistory& history) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return {FileErrorText(error.value()), folder};
+    if (error) return SystemFileError(error.value(), folder);
     // The measurements come from a window's own model, so they are the ones it shows.
     ScopeViewModel model(CalendarDate{2000, 1, 1});
     std::string index = "File," + TrendLogHeader() + "\n";

@@ -22,7 +22,8 @@ std::filesystem::path SettingsFilePath();
 
 // A missing or unreadable file gives the defaults, without a message.
 GlobalSettings LoadSettingsFile(const std::filesystem::path& path);
-// On failure the error is "Unable to write to KX2600.ini" and the file is as it was.
+// On failure the error is "Unable to write to KX2600.ini", with the file and the system's
+// cause where there is one, and the file is as it was.
 FileStatus SaveSettingsFile(const GlobalSettings& settings, const std::filesystem::path& path);
 
 }  // namespace wavetrak
