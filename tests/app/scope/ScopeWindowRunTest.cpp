@@ -227,7 +227,7 @@ void ScopeWindowRunTest::unwritableFileShowsTheErrorAndChangesNothing() {
 
     auto* box = window->findChild<QMessageBox*>();
     QVERIFY(box);
-    QCOMPARE(box->text(), "File not found\n" + path);
+    QCOMPARE(box->text(), "File not found\n" + path + ": No such file or directory");
     QVERIFY(!QFile::exists(path));
     QCOMPARE(window->windowTitle(), QString("Wavetrak - 1"));
 }
