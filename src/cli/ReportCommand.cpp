@@ -83,8 +83,9 @@ int RunWithGuiApplication(const ReportOptions& options, const ReportWindow& wind
     const ReportClock clock = options.time ? ReportClock([text = *options.time] { return text; })
                                            : ReportClock(ReportTimeNow);
     // The name as given: a file name is bytes, whatever their encoding.
-    const FileStatus written = WritePdfReport(std::filesystem::path(options.output),
-                                              options.pageSize, window, colors, options.pages, clock);
+    const FileStatus written =
+        WritePdfReport(std::filesystem::path(options.output), options.pageSize, window, colors,
+                       options.pages, clock);
     if (!written.ok()) {
         std::cerr << FileErrorMessage(written) << '\n';
         return 1;

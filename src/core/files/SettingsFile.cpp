@@ -1,8 +1,8 @@
 #include "files/SettingsFile.h"
 
 #include <unistd.h>
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 

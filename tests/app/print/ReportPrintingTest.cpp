@@ -172,7 +172,8 @@ void ReportPrintingTest::APdfFileThatCannotBeWrittenIsNamedAndTheOldOneKept() {
     QCOMPARE(printed.front().front().toBool(), false);
     QTRY_VERIFY(fixture->Shown<QMessageBox>());
     const QString text = fixture->Shown<QMessageBox>()->text();
-    QVERIFY2(text.contains(fixture->PdfPath() + QStringLiteral(": File too large")), qPrintable(text));
+    QVERIFY2(text.contains(fixture->PdfPath() + QStringLiteral(": File too large")),
+             qPrintable(text));
     QFile kept(fixture->PdfPath());
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("an old report"));

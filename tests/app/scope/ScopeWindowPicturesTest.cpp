@@ -164,9 +164,11 @@ void ScopeWindowPicturesTest::badTargetKeepsWhatWasThere_data() {
                                                               << "File not found"
                                                               << ": No such file or directory";
         QTest::addRow("%s: a folder in the way", qPrintable(name)) << dialog << name << "folder"
-                                                                   << "File access denied" << "";
+                                                                   << "File access denied"
+                                                                   << "";
         QTest::addRow("%s: disk full", qPrintable(name)) << dialog << name << "full"
-                                                         << "" << ": File too large";
+                                                         << ""
+                                                         << ": File too large";
     }
 }
 
