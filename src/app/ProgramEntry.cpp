@@ -1,7 +1,11 @@
 #include "ProgramEntry.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -17,6 +21,7 @@
 #include "DemoSimulator.h"
 #include "SingleInstance.h"
 #include "TfrmMain.h"
+#include "files/FileIo.h"
 #include "files/SettingsFile.h"
 
 namespace wavetrak {
@@ -33,11 +38,25 @@ int Refuse(const QString& text, const AppOptions& options) {
     return 1;
 }
 
+// The window's picture in the format its name's suffix gives, saved as every file is.
+void SaveScreenshot(QWidget& window, const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!window.grab().save(&buffer, format.constData())) {
+        std::cerr << "wavetrak: cannot save " << path.toStdString() << '\n';
+        return;
+    }
+    const FileStatus written =
+        WriteWholeFile(QFile::encodeName(path).toStdString(), bytes.toStdString());
+    if (!written.ok()) std::cerr << "wavetrak: " << FileErrorMessage(written) << '\n';
+}
+
 void ScheduleEnd(QApplication& application, TfrmMain& window, const AppOptions& options) {
     if (options.quitAfterSeconds <= 0) return;
     QTimer::singleShot(options.quitAfterSeconds * 1000, &window, [&application, &window, options] {
-        if (!options.screenshot.isEmpty() && !window.grab().save(options.screenshot))
-            std::cerr << "wavetrak: cannot save " << options.screenshot.toStdString() << '\n';
+        if (!options.screenshot.isEmpty()) SaveScreenshot(window, options.screenshot);
         window.close();
         application.quit();
     });

@@ -123,7 +123,7 @@ std::optional<QString> TfrmMain::SaveSessionAndSettings() {
     const FileStatus session = SaveSession(dataFolder_, window ? &window->Frame() : nullptr, notes);
     if (!session.ok()) return FromUtf8(FileErrorMessage(session));
     const FileStatus saved = SaveSettingsFile(settings_, settingsFile_);
-    if (!saved.ok()) return FromUtf8(FileErrorMessage(saved.error, settingsFile_));
+    if (!saved.ok()) return FromUtf8(FileErrorMessage(saved));
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QPageSize>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -83,10 +84,12 @@ int RunWithGuiApplication(const ReportOptions& options, const ReportWindow& wind
     QGuiApplication application(argc, argv);
     const ReportClock clock = options.time ? ReportClock([text = *options.time] { return text; })
                                            : ReportClock(ReportTimeNow);
-    const QString error = WritePdfReport(QString::fromStdString(options.output), options.pageSize,
-                                         window, colors, options.pages, clock);
-    if (!error.isEmpty()) {
-        std::cerr << error.toStdString() << '\n';
+    // The name as given: a file name is bytes, whatever their encoding.
+    const FileStatus written =
+        WritePdfReport(std::filesystem::path(options.output), options.pageSize, window, colors,
+                       options.pages, clock);
+    if (!written.ok()) {
+        std::cerr << FileErrorMessage(written) << '\n';
         return 1;
     }
     return 0;

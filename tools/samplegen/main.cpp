@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const NotesLines notes{"Sample acquisition", "CH1 1 kHz sine, CH2 1 kHz square"};
     FileStatus status = SaveFrameAndNotes(argv[1], frame, notes);
     if (!status.ok()) {
-        std::cerr << status.error << '\n';
+        std::cerr << FileErrorMessage(status) << '\n';
         return 1;
     }
     return 0;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <thread>
+
+#include "files/FileIo.h"
 
 namespace wavetrak::sim {
 namespace {
@@ -169,17 +171,15 @@ void LinkSession::WritePaced(std::span<const std::uint8_t> bytes) {
     }
 }
 
-// Written beside and renamed, so a reader never sees half a file.
+// Saved as the programs save every file, so a reader never sees half of it.
 void LinkSession::WriteStateFile() const {
     if (options_.stateFile.empty()) return;
-    const std::string temporary = options_.stateFile + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (std::size_t s = 0; s < SettingCount; ++s) {
-            out << SettingName(static_cast<Setting>(s)) << ' ' << instrument_.Settings()[s] << '\n';
-        }
+    std::ostringstream out;
+    for (std::size_t s = 0; s < SettingCount; ++s) {
+        out << SettingName(static_cast<Setting>(s)) << ' ' << instrument_.Settings()[s] << '\n';
     }
-    std::rename(temporary.c_str(), options_.stateFile.c_str());
+    const FileStatus written = WriteWholeFile(options_.stateFile, out.str());
+    if (!written.ok()) log_ << "kx2600-sim: " << FileErrorMessage(written) << std::endl;
 }
 
 bool LinkSession::StopRequested() const {

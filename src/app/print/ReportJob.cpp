@@ -1,11 +1,12 @@
 #include "ReportJob.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTime>
 
 #include "PainterCanvas.h"
@@ -44,23 +45,32 @@ bool PrintReportOn(QPagedPaintDevice& device, const ReportWindow& window,
     return painter.end();
 }
 
-QString WritePdfReport(const QString& path, QPageSize::PageSizeId pageSize,
-                       const ReportWindow& window, const DisplayColors& colors, ReportPages pages,
-                       const ReportClock& now) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+std::string RenderPdfReport(const std::function<void(QPdfWriter&)>& setUpPage,
+                            const ReportWindow& window, const DisplayColors& colors,
+                            ReportPages pages, const ReportClock& now) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
-        SetUpPdfPage(writer, pageSize);
-        writer.setTitle(QStringLiteral("Wavetrak report"));
-        writer.setCreator(QStringLiteral("Wavetrak"));
-        if (!PrintReportOn(writer, window, colors, pages, now)) {
-            file.cancelWriting();
-            return QStringLiteral("The PDF file could not be started");
-        }
+        QPdfWriter writer(&buffer);
+        setUpPage(writer);
+        if (!PrintReportOn(writer, window, colors, pages, now)) return {};
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return bytes.toStdString();
+}
+
+FileStatus WritePdfReport(const std::filesystem::path& path, QPageSize::PageSizeId pageSize,
+                          const ReportWindow& window, const DisplayColors& colors,
+                          ReportPages pages, const ReportClock& now) {
+    const std::string bytes = RenderPdfReport(
+        [pageSize](QPdfWriter& writer) {
+            SetUpPdfPage(writer, pageSize);
+            writer.setTitle(QStringLiteral("Wavetrak report"));
+            writer.setCreator(QStringLiteral("Wavetrak"));
+        },
+        window, colors, pages, now);
+    if (bytes.empty()) return {std::string(PdfNotStartedText), path};
+    return WriteWholeFile(path, bytes);
 }
 
 }  // namespace wavetrak

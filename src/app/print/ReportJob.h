@@ -3,9 +3,12 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QString>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "files/FileIo.h"
 #include "print/PrintReport.h"
 
 namespace wavetrak {
@@ -21,10 +24,17 @@ void SetUpPdfPage(QPdfWriter& writer, QPageSize::PageSizeId pageSize);
 bool PrintReportOn(QPagedPaintDevice& device, const ReportWindow& window,
                    const DisplayColors& colors, ReportPages pages, const ReportClock& now);
 
-// The report as a PDF file of the given page size, written beside the file and renamed
-// over it. Returns an error text, empty when the file was written.
-QString WritePdfReport(const QString& path, QPageSize::PageSizeId pageSize,
-                       const ReportWindow& window, const DisplayColors& colors, ReportPages pages,
-                       const ReportClock& now);
+// The report rendered as a PDF into memory, the writer's page set up by setUpPage.
+// Empty when the PDF could not be started.
+std::string RenderPdfReport(const std::function<void(QPdfWriter&)>& setUpPage,
+                            const ReportWindow& window, const DisplayColors& colors,
+                            ReportPages pages, const ReportClock& now);
+
+inline constexpr std::string_view PdfNotStartedText = "The PDF file could not be started";
+
+// The report as a PDF file of the given page size, saved as every file is (FileIo).
+FileStatus WritePdfReport(const std::filesystem::path& path, QPageSize::PageSizeId pageSize,
+                          const ReportWindow& window, const DisplayColors& colors,
+                          ReportPages pages, const ReportClock& now);
 
 }  // namespace wavetrak

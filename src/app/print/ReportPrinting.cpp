@@ -1,8 +1,11 @@
 #include "ReportPrinting.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <filesystem>
+#include <string>
 
 #include "ReportJob.h"
 #include "TfrmPrintSetup.h"
@@ -54,9 +57,31 @@ void ReportPrinting::PrintActiveWindow() {
         return;
     }
     const ReportPages pages{settings_.PrintScopeData, settings_.PrintNotes};
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
+        emit ReportPrinted(SavePdfFile(*window, pages));
+        return;
+    }
     const bool ok = PrintReportOn(printer_, *window, settings_.Colors, pages, ReportTimeNow);
     if (!ok) ShowMessage(QString::fromLatin1(PrinterNotStartedText), true);
     emit ReportPrinted(ok);
+}
+
+// A PDF file chosen in the print dialog is saved as every other file is, rather than
+// written in place by the printer: the printer's page and resolution, rendered in memory.
+bool ReportPrinting::SavePdfFile(const ReportWindow& window, ReportPages pages) {
+    const std::string bytes = RenderPdfReport(
+        [this](QPdfWriter& writer) {
+            writer.setResolution(printer_.resolution());
+            writer.setPageLayout(printer_.pageLayout());
+            writer.setTitle(printer_.docName());
+            writer.setCreator(printer_.creator());
+        },
+        window, settings_.Colors, pages, ReportTimeNow);
+    const std::filesystem::path path(QFile::encodeName(printer_.outputFileName()).toStdString());
+    const FileStatus written =
+        bytes.empty() ? FileStatus{PrinterNotStartedText} : WriteWholeFile(path, bytes);
+    if (!written.ok()) ShowMessage(QString::fromStdString(FileErrorMessage(written)), true);
+    return written.ok();
 }
 
 void ReportPrinting::ShowMessage(const QString& text, bool error) {

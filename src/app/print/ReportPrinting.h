@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "files/GlobalSettings.h"
+#include "print/PrintReport.h"
 #include "print/ReportWindow.h"
 
 class QWidget;
@@ -40,6 +41,7 @@ class ReportPrinting : public QObject {
   private:
     void ShowContentDialog();
     void PrintActiveWindow();
+    bool SavePdfFile(const ReportWindow& window, ReportPages pages);
     void ShowMessage(const QString& text, bool error);
 
     QWidget* mainWindow_;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <span>
+#include <system_error>
 #include <vector>
 
 namespace wavetrak {
@@ -15,6 +17,7 @@ namespace {
 // Closes the descriptor on every path out of a function.
 class FileDescriptor {
   public:
+    FileDescriptor() = default;
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -22,6 +25,16 @@ class FileDescriptor {
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
+    void Reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    // Hands the descriptor on; this no longer closes it.
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     // Closes now and reports a failure of the close itself (data not written).
     int Close() {
         int result = ::close(fd_);
@@ -30,11 +43,11 @@ class FileDescriptor {
     }
 
   private:
-    int fd_;
+    int fd_ = -1;
 };
 
 FileStatus Failed(int errorNumber) {
-    return {FileErrorText(errorNumber)};
+    return SystemFileError(errorNumber);
 }
 
 FileStatus WriteAll(int fd, std::string_view bytes) {
@@ -71,15 +84,14 @@ std::optional<std::filesystem::path> LinkTarget(std::filesystem::path path) {
 }
 
 // A new file beside the target, its name not taken by anything; -1 with errno set when
-// none can be made. Created with the mode a new file gets from the umask.
+// none can be made. Created with the mode a new file gets from the umask. The name does
+// not grow with the target's, so it fits in any folder the target's name fits in.
 int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
     static_assert(sizeof(unsigned) >= 4);
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(random()));
-        std::string name = ".";
-        name.append(target.filename().string()).append(suffix).append(".tmp");
+        char name[16];
+        std::snprintf(name, sizeof name, ".wt-%08x", static_cast<unsigned>(random()));
         temporary = target.parent_path() / name;
         const int fd =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -113,6 +125,10 @@ void SyncFolder(const std::filesystem::path& target) {
 
 }  // namespace
 
+FileStatus SystemFileError(int errorNumber, const std::filesystem::path& file) {
+    return {FileErrorText(errorNumber), file, errorNumber};
+}
+
 std::string FileErrorText(int errorNumber) {
     switch (errorNumber) {
         case ENOENT:
@@ -131,7 +147,8 @@ std::string FileErrorText(int errorNumber) {
     }
 }
 
-std::string FileErrorMessage(std::string_view error, const std::filesystem::path& file) {
+std::string FileErrorMessage(std::string_view error, const std::filesystem::path& file,
+                             int errorNumber) {
     std::string message(error);
     if (file.empty()) return message;
     message.append("\n").append(file.string());
@@ -141,6 +158,8 @@ std::string FileErrorMessage(std::string_view error, const std::filesystem::path
     } else if (const std::filesystem::path folder = file.parent_path();
                !folder.empty() && !std::filesystem::exists(folder, ignored)) {
         message.append(": the folder ").append(folder.string()).append(" does not exist.");
+    } else if (errorNumber != 0) {
+        message.append(": ").append(std::system_category().message(errorNumber));
     }
     return message;
 }
@@ -178,7 +197,8 @@ struct PreparedFile {
     std::string_view bytes;
 };
 
-FileStatus Prepare(const FileToWrite& file, PreparedFile& prepared) {
+// The temporary file stays open in temporaryFile, for the caller to close or keep.
+FileStatus Prepare(const FileToWrite& file, PreparedFile& prepared, FileDescriptor& temporaryFile) {
     const std::optional<std::filesystem::path> target = LinkTarget(file.path);
     if (!target) return Failed(ELOOP);
     prepared.target = *target;
@@ -189,21 +209,28 @@ FileStatus Prepare(const FileToWrite& file, PreparedFile& prepared) {
     if (exists && !S_ISREG(old.st_mode)) return {};
     // A file the user may not write is refused, as writing it in place would be.
     if (exists && ::access(target->c_str(), W_OK) != 0) return Failed(errno);
-    FileDescriptor fd(CreateTemporaryBeside(*target, prepared.temporary));
-    if (fd.get() < 0) {
+    temporaryFile.Reset(CreateTemporaryBeside(*target, prepared.temporary));
+    if (temporaryFile.get() < 0) {
         const int error = errno;
         prepared.temporary.clear();
         return Failed(error);
     }
-    FileStatus status = exists ? KeepPermissions(fd.get(), old) : FileStatus{};
-    if (status.ok()) status = WriteAll(fd.get(), file.bytes);
-    if (status.ok() && ::fsync(fd.get()) != 0) status = Failed(errno);
-    if (status.ok() && fd.Close() != 0) status = Failed(errno);
+    FileStatus status = exists ? KeepPermissions(temporaryFile.get(), old) : FileStatus{};
+    if (status.ok()) status = WriteAll(temporaryFile.get(), file.bytes);
+    if (status.ok() && ::fsync(temporaryFile.get()) != 0) status = Failed(errno);
     return status;
 }
 
-FileStatus Commit(const PreparedFile& prepared) {
-    if (prepared.temporary.empty()) return WriteInPlace(prepared.target, prepared.bytes);
+FileStatus PrepareAndClose(const FileToWrite& file, PreparedFile& prepared) {
+    FileDescriptor temporaryFile;
+    FileStatus status = Prepare(file, prepared, temporaryFile);
+    if (status.ok() && temporaryFile.get() >= 0 && temporaryFile.Close() != 0) {
+        status = Failed(errno);
+    }
+    return status;
+}
+
+FileStatus RenameIntoPlace(const PreparedFile& prepared) {
     if (std::rename(prepared.temporary.c_str(), prepared.target.c_str()) != 0) {
         return Failed(errno);
     }
@@ -211,7 +238,12 @@ FileStatus Commit(const PreparedFile& prepared) {
     return {};
 }
 
-void Discard(const std::vector<PreparedFile>& prepared) {
+FileStatus Commit(const PreparedFile& prepared) {
+    if (prepared.temporary.empty()) return WriteInPlace(prepared.target, prepared.bytes);
+    return RenameIntoPlace(prepared);
+}
+
+void Discard(std::span<const PreparedFile> prepared) {
     for (const PreparedFile& file : prepared) {
         if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
     }
@@ -226,7 +258,7 @@ FileStatus WriteFilesTogether(std::span<const FileToWrite> files) {
     std::vector<PreparedFile> prepared;
     prepared.reserve(files.size());
     for (const FileToWrite& file : files) {
-        FileStatus status = Prepare(file, prepared.emplace_back());
+        FileStatus status = PrepareAndClose(file, prepared.emplace_back());
         if (!status.ok()) {
             Discard(prepared);
             status.file = file.path;
@@ -236,11 +268,36 @@ FileStatus WriteFilesTogether(std::span<const FileToWrite> files) {
     for (std::size_t i = 0; i < prepared.size(); ++i) {
         FileStatus status = Commit(prepared[i]);
         if (!status.ok()) {
-            Discard(std::vector(prepared.begin() + static_cast<std::ptrdiff_t>(i), prepared.end()));
+            Discard(std::span(prepared).subspan(i));
             status.file = files[i].path;
             return status;
         }
     }
+    return {};
+}
+
+FileStatus StartGrowingFile(const std::filesystem::path& path, std::string_view first, int& fd) {
+    fd = -1;
+    PreparedFile prepared;
+    FileDescriptor temporaryFile;
+    FileStatus status = Prepare(FileToWrite{path, first}, prepared, temporaryFile);
+    if (status.ok() && prepared.temporary.empty()) {
+        // A pipe or device: opened once and kept, so a reader sees one stream.
+        temporaryFile.Reset(::open(prepared.target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+        status = temporaryFile.get() < 0 ? Failed(errno) : WriteAll(temporaryFile.get(), first);
+    } else if (status.ok()) {
+        status = RenameIntoPlace(prepared);
+        if (status.ok()) prepared.temporary.clear();
+        if (status.ok() && ::fcntl(temporaryFile.get(), F_SETFL, O_APPEND) != 0) {
+            status = Failed(errno);
+        }
+    }
+    if (!status.ok()) {
+        if (!prepared.temporary.empty()) ::unlink(prepared.temporary.c_str());
+        status.file = path;
+        return status;
+    }
+    fd = temporaryFile.Release();
     return {};
 }
 

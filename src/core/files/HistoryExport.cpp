@@ -21,10 +21,6 @@ namespace {
 constexpr char NotAFolderText[] = "is a file, not a folder";
 constexpr char NotEmptyText[] = "already holds files";
 
-FileStatus Failed(int errorNumber, const std::filesystem::path& file) {
-    return {FileErrorText(errorNumber), file};
-}
-
 // The target as the user named it, without a trailing separator and through any link,
 // so the final rename replaces the folder itself.
 std::filesystem::path TargetFolder(const std::filesystem::path& folder) {
@@ -37,11 +33,11 @@ std::filesystem::path TargetFolder(const std::filesystem::path& folder) {
 // Only a folder that is not there or holds nothing can take an export whole.
 FileStatus CheckTarget(const std::filesystem::path& target, struct stat& existing, bool& exists) {
     exists = ::stat(target.c_str(), &existing) == 0;
-    if (!exists) return errno == ENOENT ? FileStatus{} : Failed(errno, target);
+    if (!exists) return errno == ENOENT ? FileStatus{} : SystemFileError(errno, target);
     if (!S_ISDIR(existing.st_mode)) return {NotAFolderText, target};
     std::error_code error;
     if (!std::filesystem::is_empty(target, error)) {
-        return error ? Failed(error.value(), target) : FileStatus{NotEmptyText, target};
+        return error ? SystemFileError(error.value(), target) : FileStatus{NotEmptyText, target};
     }
     return {};
 }
@@ -96,12 +92,12 @@ FileStatus MoveIntoPlace(const std::filesystem::path& staging, const std::filesy
                          const struct stat* existing) {
     // An empty folder the user chose keeps its permissions.
     if (existing != nullptr && ::chmod(staging.c_str(), existing->st_mode & 07777) != 0) {
-        return Failed(errno, target);
+        return SystemFileError(errno, target);
     }
     // Over an empty folder only: one that has filled meanwhile is left as it is.
     if (std::rename(staging.c_str(), target.c_str()) != 0) {
         return errno == ENOTEMPTY || errno == EEXIST ? FileStatus{NotEmptyText, target}
-                                                     : Failed(errno, target);
+                                                     : SystemFileError(errno, target);
     }
     SyncParent(target);
     return {};
@@ -125,7 +121,7 @@ HistoryExportOutcome ExportHistory(const std::filesystem::path& folder,
     }
     std::filesystem::path staging;
     if (CreateFolderBeside(target, staging) != 0) {
-        return {Failed(errno, target), HistoryExportStep::Preparing, {}};
+        return {SystemFileError(errno, target), HistoryExportStep::Preparing, {}};
     }
     HistoryExportStep step = HistoryExportStep::Writing;
     FileStatus status = WriteExport(staging, target, history);

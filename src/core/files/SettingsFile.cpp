@@ -192,21 +192,25 @@ LoadedSettings LoadSettingsFile(const std::filesystem::path& path) {
 }
 
 FileStatus SaveSettingsFile(const GlobalSettings& settings, const std::filesystem::path& path) {
-    const FileStatus unableToWrite{std::string("Unable to write to ") + SettingsFileName};
+    const auto unableToWrite = [&path](int errorNumber) {
+        return FileStatus{std::string("Unable to write to ") + SettingsFileName, path, errorNumber};
+    };
     // Our keys are merged into what is there, so a file we cannot read must not be
     // overwritten with our keys alone.
     IniFile ini;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         // A file the user made read-only stays as it is, as the profile functions do.
-        if (::access(path.c_str(), W_OK) != 0) return unableToWrite;
+        if (::access(path.c_str(), W_OK) != 0) return unableToWrite(errno);
         const SettingsText text = ReadSettingsText(path);
-        if (!text.bytes) return unableToWrite;
+        if (!text.bytes) return unableToWrite(0);
         ini = IniFile::Parse(*text.bytes);
     }
     SaveSettings(settings, ini);
     std::filesystem::create_directories(path.parent_path(), ec);
-    if (!WriteWholeFile(path, ini.Text()).ok()) return unableToWrite;
+    if (const FileStatus written = WriteWholeFile(path, ini.Text()); !written.ok()) {
+        return unableToWrite(written.errorNumber);
+    }
     return {};
 }
 

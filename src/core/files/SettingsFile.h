@@ -30,7 +30,8 @@ struct LoadedSettings {
 // A missing file gives the defaults without a word; one that is there but is no readable
 // regular file of at most 1 MB gives the defaults and the problem. Never waits on a pipe.
 LoadedSettings LoadSettingsFile(const std::filesystem::path& path);
-// On failure the error is "Unable to write to KX2600.ini" and the file is as it was.
+// On failure the error is "Unable to write to KX2600.ini", with the file and the system's
+// cause where there is one, and the file is as it was.
 FileStatus SaveSettingsFile(const GlobalSettings& settings, const std::filesystem::path& path);
 
 }  // namespace wavetrak

@@ -1,7 +1,6 @@
 #include "files/TrendLogFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <string>
@@ -12,24 +11,17 @@ FileStatus TrendLogFile::Start(const std::filesystem::path& path, std::string_vi
     Stop();
     std::string first(header);
     first += '\n';
-    if (FileStatus written = WriteWholeFile(path, first); !written.ok()) return written;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) return {FileErrorText(errno), path};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return {FileErrorText(error), path};
-    }
+    int fd = -1;
+    if (FileStatus started = StartGrowingFile(path, first, fd); !started.ok()) return started;
     fd_ = fd;
     path_ = path;
     lines_ = 0;
-    goodSize_ = static_cast<std::uint64_t>(info.st_size);
+    goodSize_ = first.size();
     return {};
 }
 
 FileStatus TrendLogFile::Append(std::string_view line) {
-    if (fd_ < 0) return {FileErrorText(EBADF), path_};
+    if (fd_ < 0) return SystemFileError(EBADF, path_);
     std::string text(line);
     text += '\n';
     std::string_view rest(text);
@@ -39,11 +31,10 @@ FileStatus TrendLogFile::Append(std::string_view line) {
         if (written <= 0) {
             const int error = written < 0 ? errno : ENOSPC;
             // A part of a line would read as a damaged value: the file ends at the last
-            // whole line.
-            // (A device cannot be cut, and has nothing to keep.)
+            // whole line. (A pipe or device cannot be cut, and has nothing to keep.)
             [[maybe_unused]] const int cut = ::ftruncate(fd_, static_cast<off_t>(goodSize_));
             Stop();
-            return {FileErrorText(error), path_};
+            return SystemFileError(error, path_);
         }
         rest.remove_prefix(static_cast<std::size_t>(written));
     }

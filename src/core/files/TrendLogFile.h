@@ -19,8 +19,9 @@ class TrendLogFile {
     TrendLogFile& operator=(const TrendLogFile&) = delete;
     ~TrendLogFile() { Stop(); }
 
-    // A new log at path beginning with the header line. A file there is replaced only
-    // once the new one is complete; on failure the log stays closed.
+    // A new log at path beginning with the header line, by the policy of every saved
+    // file: a regular file there is replaced only once the new one is complete, a pipe or
+    // device is written in place. On failure the log stays closed.
     FileStatus Start(const std::filesystem::path& path, std::string_view header);
     bool IsOpen() const { return fd_ >= 0; }
     const std::filesystem::path& Path() const { return path_; }

@@ -22,6 +22,7 @@ class ReportPrintingTest : public QObject {
     void CancelInEitherDialogPrintsNothing_data();
     void CancelInEitherDialogPrintsNothing();
     void WindowClosedWhileTheDialogsWereOpenPrintsNothing();
+    void APdfFileThatCannotBeWrittenIsNamedAndTheOldOneKept();
     void PrintSetupOpensThePageSetupWindowModal();
 };
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "../../core/FileSizeLimit.h"
 #include "PrintTests.h"
 #include "ReportPrinting.h"
 #include "TfrmPrintSetup.h"
@@ -145,6 +146,37 @@ void ReportPrintingTest::WindowClosedWhileTheDialogsWereOpenPrintsNothing() {
     QCOMPARE(fixture->Shown<QMessageBox>()->text(), QStringLiteral("No scope window is selected."));
     QVERIFY(printed.isEmpty());
     QVERIFY(!QFile::exists(fixture->PdfPath()));
+}
+
+// A PDF file is saved as every file is: a disk that fills before the report is whole
+// leaves the old file, and the box names the file and the cause.
+void ReportPrintingTest::APdfFileThatCannotBeWrittenIsNamedAndTheOldOneKept() {
+    {
+        QFile old(fixture->PdfPath());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an old report");
+    }
+    QSignalSpy printed(&fixture->printing, &ReportPrinting::ReportPrinted);
+    fixture->printing.Print1Click();
+    auto* printDialog = fixture->Shown<QPrintDialog>();
+    QVERIFY(printDialog);
+    printDialog->accept();
+    TfrmPrintSetup* setup = nullptr;
+    QTRY_VERIFY((setup = fixture->Shown<TfrmPrintSetup>()));
+    {
+        FileSizeLimit limit(1024);
+        QTest::mouseClick(setup->PrintButton(), Qt::LeftButton);
+    }
+
+    QCOMPARE(printed.count(), 1);
+    QCOMPARE(printed.front().front().toBool(), false);
+    QTRY_VERIFY(fixture->Shown<QMessageBox>());
+    const QString text = fixture->Shown<QMessageBox>()->text();
+    QVERIFY2(text.contains(fixture->PdfPath() + QStringLiteral(": File too large")),
+             qPrintable(text));
+    QFile kept(fixture->PdfPath());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("an old report"));
 }
 
 void ReportPrintingTest::PrintSetupOpensThePageSetupWindowModal() {

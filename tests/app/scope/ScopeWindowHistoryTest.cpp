@@ -198,17 +198,21 @@ void ScopeWindowHistoryTest::trendLogFailuresLeaveTheRunGoing_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("diskFills");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("cause");
     QTest::newRow("no such folder")
-        << "missing/trend.csv" << false << "The trend log cannot be written.\nFile not found\n";
+        << "missing/trend.csv" << false << "The trend log cannot be written.\nFile not found\n"
+        << ": the folder ";
     QTest::newRow("disk fills") << "trend.csv" << true
                                 << "The trend log has stopped; the lines written before are "
-                                   "kept.\n";
+                                   "kept.\n"
+                                << ": File too large";
 }
 
 void ScopeWindowHistoryTest::trendLogFailuresLeaveTheRunGoing() {
     QFETCH(QString, file);
     QFETCH(bool, diskFills);
     QFETCH(QString, message);
+    QFETCH(QString, cause);
     TfrmOSCChild* window = OpenRunning(0);
     window->Controls().StartTrendLog1->trigger();
     auto* dialog = window->findChild<QFileDialog*>("TrendLogDialog");
@@ -228,7 +232,7 @@ void ScopeWindowHistoryTest::trendLogFailuresLeaveTheRunGoing() {
     auto* box = window->findChild<QMessageBox*>();
     QVERIFY(box);
     QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
-    QVERIFY(box->text().contains("\n" + path));
+    QVERIFY2(box->text().contains(path + cause), qPrintable(box->text()));
     QVERIFY(!window->TrendLog().IsOpen());
     QVERIFY(window->Controls().StartTrendLog1->isEnabled());
     // The run went on all the while.

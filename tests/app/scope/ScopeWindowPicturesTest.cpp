@@ -148,22 +148,27 @@ void ScopeWindowPicturesTest::exportWritesCsvOrSession() {
     QVERIFY(!window->findChild<QMessageBox*>());
 }
 
-// A target that cannot be written: the error box names it, and what was there stays.
+// A target that cannot be written: the error box names it and the system's cause, and
+// what was there stays.
 void ScopeWindowPicturesTest::badTargetKeepsWhatWasThere_data() {
     QTest::addColumn<QString>("dialogName");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("cause");
     for (const auto& [dialog, name] : {std::pair<QString, QString>{"SavePictureDialog", "shot.png"},
                                        {"SavePictureDialog", "shot.svg"},
                                        {"ExportDialog", "data.csv"},
                                        {"ExportDialog", "data.sr"}}) {
         QTest::addRow("%s: no such folder", qPrintable(name)) << dialog << name << "missing folder"
-                                                              << "File not found";
+                                                              << "File not found"
+                                                              << ": the folder ";
         QTest::addRow("%s: a folder in the way", qPrintable(name)) << dialog << name << "folder"
-                                                                   << "File access denied";
+                                                                   << "File access denied"
+                                                                   << "";
         QTest::addRow("%s: disk full", qPrintable(name)) << dialog << name << "full"
-                                                         << "";
+                                                         << ""
+                                                         << ": File too large";
     }
 }
 
@@ -172,6 +177,7 @@ void ScopeWindowPicturesTest::badTargetKeepsWhatWasThere() {
     QFETCH(QString, name);
     QFETCH(QString, problem);
     QFETCH(QString, message);
+    QFETCH(QString, cause);
     TfrmOSCChild* window = Open(0);
     window->LoadFrame(SampleFrame());
     QString target = dir_->filePath(name);
@@ -202,7 +208,7 @@ void ScopeWindowPicturesTest::badTargetKeepsWhatWasThere() {
     QVERIFY(box);
     QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
     if (problem != "full" || !name.endsWith(".sr")) {
-        QVERIFY2(box->text().contains(target), qPrintable(box->text()));
+        QVERIFY2(box->text().contains(target + cause), qPrintable(box->text()));
     }
     if (problem == "folder") QVERIFY(box->text().endsWith("is a folder."));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);

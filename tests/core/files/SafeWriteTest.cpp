@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "FileSizeLimit.h"
+#include "SpecialFiles.h"
 #include "TempFolder.h"
 #include "files/DataCommands.h"
 
@@ -91,11 +92,58 @@ TEST(SafeWrite, ALinkStaysALinkAndTheFileKeepsItsPermissions) {
     EXPECT_FALSE(WriteNotesFile(folder / "loopA", {"x"}).ok());
 }
 
-TEST(SafeWrite, ADeviceIsWrittenInPlace) {
-    ASSERT_TRUE(WriteNotesFile("/dev/null", {"gone"}).ok());
-    struct stat info {};
-    ASSERT_EQ(::stat("/dev/null", &info), 0);
-    EXPECT_TRUE(S_ISCHR(info.st_mode));
+TEST(SafeWrite, APipeOrADeviceIsWrittenInPlaceAndStaysWhatItIs) {
+    {
+        TempFolder folder;
+        PipeReader reader(folder / "pipe.DSO");
+        const std::string bytes(100000, 'p');  // more than a pipe holds at once
+        ASSERT_TRUE(WriteWholeFile(folder / "pipe.DSO", bytes).ok());
+        EXPECT_EQ(reader.Bytes(), bytes);
+        EXPECT_TRUE(IsPipe(folder / "pipe.DSO"));
+        EXPECT_EQ(EntriesIn(folder.path()), 1u);
+    }
+    TempFolder folder;
+    const std::filesystem::path device = NullDeviceIn(folder.path());
+    ASSERT_TRUE(WriteNotesFile(device, {"gone"}).ok());
+    EXPECT_TRUE(IsCharacterDevice(device));
+}
+
+// The temporary file beside the target fits wherever the target's own name does.
+TEST(SafeWrite, EveryNameTheFolderAllowsIsWrittenAndReplaced) {
+    for (std::size_t length : {1u, 242u, 255u}) {
+        TempFolder folder;
+        const auto path = folder / std::string(length, 'n');
+        ASSERT_TRUE(WriteWholeFile(path, "new").ok()) << length;
+        ASSERT_TRUE(WriteWholeFile(path, "newer").ok()) << length;
+        EXPECT_EQ(ReadText(path), "newer");
+        EXPECT_EQ(EntriesIn(folder.path()), 1u) << length;
+    }
+}
+
+TEST(SafeWrite, AFailedWriteNamesTheFileAndTheSystemsCauseAndReplacesNothing) {
+    TempFolder folder;
+    std::ofstream(folder / "file") << "old";
+    std::filesystem::create_symlink("loopB", folder / "loopA");
+    std::filesystem::create_symlink("loopA", folder / "loopB");
+    const struct {
+        std::filesystem::path path;
+        std::string message;
+    } cases[] = {
+        {folder / "file" / "kept.DSO", "File not found\n%: Not a directory"},
+        {folder / "missing" / "kept.DSO",
+         "File not found\n%: the folder " + (folder / "missing").string() + " does not exist."},
+        {folder / "loopA", "I/O error 40\n%: Too many levels of symbolic links"},
+        {folder / std::string(256, 'n'), "I/O error 36\n%: File name too long"},
+    };
+    for (const auto& [path, message] : cases) {
+        std::string expected = message;
+        expected.replace(expected.find('%'), 1, path.string());
+        EXPECT_EQ(FileErrorMessage(WriteDataFile(path, FrameOf(1))), expected);
+    }
+    EXPECT_EQ(ReadText(folder / "file"), "old");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "loopA"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "loopB"));
+    EXPECT_EQ(EntriesIn(folder.path()), 3u) << "no temporary file left";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FileSizeLimit.h"
+#include "SpecialFiles.h"
 #include "TempFolder.h"
 
 namespace wavetrak {
@@ -61,6 +62,37 @@ TEST(TrendLogFile, ADiskThatFillsStopsTheLogAndKeepsEveryWholeLine) {
     EXPECT_FALSE(log.IsOpen());
     EXPECT_EQ(log.Lines(), 2u);
     EXPECT_EQ(ReadText(path), "Time,A\nline1,11\nline2,22\n");
+}
+
+// A pipe or device gets the header and every line as one stream and stays what it is; a
+// link stays a link and its target holds the log.
+TEST(TrendLogFile, APipeADeviceOrALinkGetsTheWholeLogAndStaysWhatItIs) {
+    const auto writeLog = [](const std::filesystem::path& path) {
+        TrendLogFile log;
+        ASSERT_TRUE(log.Start(path, "Time,A").ok()) << path;
+        EXPECT_TRUE(log.Append("t1,1").ok()) << path;
+        EXPECT_TRUE(log.Append("t2,2").ok()) << path;
+    };
+    {
+        TempFolder folder;
+        PipeReader reader(folder / "trend.csv");
+        writeLog(folder / "trend.csv");
+        EXPECT_EQ(reader.Bytes(), "Time,A\nt1,1\nt2,2\n");
+        EXPECT_TRUE(IsPipe(folder / "trend.csv"));
+    }
+    {
+        TempFolder folder;
+        const std::filesystem::path device = NullDeviceIn(folder.path());
+        writeLog(device);
+        EXPECT_TRUE(IsCharacterDevice(device));
+    }
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "store");
+    std::ofstream(folder / "store" / "trend.csv") << "an old log\n";
+    std::filesystem::create_symlink("store/trend.csv", folder / "trend.csv");
+    writeLog(folder / "trend.csv");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "trend.csv"));
+    EXPECT_EQ(ReadText(folder / "store" / "trend.csv"), "Time,A\nt1,1\nt2,2\n");
 }
 
 }  // namespace
