@@ -18,5 +18,7 @@ int RunReport(Arguments args);
 
 // Every export format with an example and the rules for what a format cannot carry.
 std::string_view ExportHelp();
+// When a poll ends.
+std::string_view PollHelp();
 
 }  // namespace wavetrak::cli

@@ -15,6 +15,11 @@ void CliShell::ShowInformation(std::string_view text) {
     errors_ << text << std::endl;
 }
 
+// The label is cleared to its bare name when a run ends or stalls.
+void CliShell::SetFrameRate(std::string_view text) {
+    if (text.find_first_of("0123456789") != std::string_view::npos) frameRate = text;
+}
+
 bool CliShell::ShowReceivedPicture() {
     pictureShown = true;
     captureWaiting = false;

@@ -35,6 +35,7 @@ class CliShell : public UserMessages,
     bool pictureWritten = false;
     std::optional<TScopeFrame> frame;
     long framesLoaded = 0;
+    // The last frame rate measured ("FrameRate = n"); a cleared label leaves it.
     std::string frameRate;
     // Also told of every frame the link passes on, when set.
     std::function<void(const TScopeFrame&)> frameWatcher;
@@ -45,7 +46,7 @@ class CliShell : public UserMessages,
     void SetTxStr(std::string_view) override {}
     void SetTxTotal(std::string_view) override {}
     void SetRxTotal(std::string_view) override {}
-    void SetFrameRate(std::string_view text) override { frameRate = text; }
+    void SetFrameRate(std::string_view text) override;
 
     void SetControlsEnabled(bool) override {}
     void SetupStarted(int) override { setupRunning = true; }

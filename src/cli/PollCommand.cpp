@@ -16,13 +16,15 @@ constexpr char PollUsage[] =
     "usage: wavetrak-cli poll --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
     "                         [--frames N] [--seconds S] [--log FILE.csv]\n";
 constexpr int SuperviseMs = 20;
+constexpr long DefaultFrames = 20;
+constexpr long DefaultSeconds = 30;
 // Longer limits are as good as none, and their milliseconds would not fit the timer.
 constexpr long MaxSeconds = 7 * 24 * 3600;
 
 struct PollArguments {
     LinkArguments link;
-    long frames = 20;
-    long seconds = 30;
+    std::optional<long> frames;
+    std::optional<long> seconds;
     std::optional<std::string> log;
 };
 
@@ -41,11 +43,13 @@ bool Parse(Arguments args, PollArguments& parsed) {
             continue;
         }
         if ((args[i] == "--frames" || args[i] == "--seconds") && i + 1 < args.size()) {
-            long& target = args[i] == "--frames" ? parsed.frames : parsed.seconds;
+            std::optional<long>& target = args[i] == "--frames" ? parsed.frames : parsed.seconds;
             const std::string_view value = args[++i];
+            long number = 0;
             const auto [end, e] =
-                std::from_chars(value.data(), value.data() + value.size(), target);
-            if (e != std::errc() || end != value.data() + value.size() || target <= 0) return false;
+                std::from_chars(value.data(), value.data() + value.size(), number);
+            if (e != std::errc() || end != value.data() + value.size() || number <= 0) return false;
+            target = number;
             continue;
         }
         return false;
@@ -53,54 +57,83 @@ bool Parse(Arguments args, PollArguments& parsed) {
     return true;
 }
 
-// What the user of a scope window does: "Setup Para.", then RUN. Both again when the
-// USB device has come back (its loss stopped the polling) and when a declared time-out
-// has stalled the link (only a new setup sequence gets it going).
+// What the user of a scope window does: "Setup Para.", then RUN; and both again whenever
+// the run has ended while the poll goes on: once the USB device or the serial port that
+// went is back, and when a declared time-out has stalled the link (only a new setup
+// sequence gets it going).
 class PollSupervisor {
   public:
-    explicit PollSupervisor(CliLinkSession& session) : session_(session) {}
+    PollSupervisor(CliLinkSession& session, bool usb) : session_(session), usb_(usb) {}
 
     void Step() {
         InstrumentLink& link = session_.Link();
-        if (session_.UsbReturns() > returnsSeen_) {
-            returnsSeen_ = session_.UsbReturns();
-            setupWanted_ = true;
-        }
-        if (link.IsPolling() && link.ReceiveTimedOut()) {
-            link.StopPolling();
-            setupWanted_ = true;
-        }
-        if (setupWanted_ && link.SetupIdle() && !link.IsPolling()) {
-            setupWanted_ = false;
-            setupRunning_ = link.StartSetupPara(0);
+        if (link.IsPolling() && link.ReceiveTimedOut()) link.StopPolling();
+        if (setupRunning_) {
+            if (!link.SetupIdle()) return;
+            setupRunning_ = false;
+            if (!link.ReceiveTimedOut() && Connected()) link.StartPolling();
             return;
         }
-        if (setupRunning_ && link.SetupIdle()) {
-            setupRunning_ = false;
-            if (link.ReceiveTimedOut()) {
-                setupWanted_ = true;
-            } else {
-                link.StartPolling();
-            }
-        }
+        if (link.IsPolling() || !link.SetupIdle() || !Connected()) return;
+        setupRunning_ = link.StartSetupPara(0);
     }
 
   private:
+    bool Connected() {
+        InstrumentLink& link = session_.Link();
+        return usb_ ? link.UsbDeviceOpen() : !link.SerialPortLostState();
+    }
+
     CliLinkSession& session_;
-    int returnsSeen_ = 0;
-    bool setupWanted_ = true;
+    bool usb_;
     bool setupRunning_ = false;
 };
 
+// How a poll ends: after the frames asked for, after the time asked for, or after the
+// default time when only frames were asked for (fewer came than asked: a failure).
+struct PollLimits {
+    std::optional<long> frames;
+    long seconds;
+    bool secondsAsked;
+};
+
+PollLimits LimitsOf(const PollArguments& parsed) {
+    const bool neither = !parsed.frames && !parsed.seconds;
+    return {neither ? std::optional<long>(DefaultFrames) : parsed.frames,
+            parsed.seconds.value_or(DefaultSeconds), parsed.seconds.has_value()};
+}
+
+// A run ended by its limit is a success once any frame came; a message says what failed.
+bool Succeeded(const PollLimits& limits, bool framesReached, long framesLoaded) {
+    if (framesReached) return true;
+    if (framesLoaded == 0) {
+        std::cerr << "No frame came in " << limits.seconds << " s.\n";
+        return false;
+    }
+    if (limits.secondsAsked) return true;
+    std::cerr << "Only " << framesLoaded << " of " << *limits.frames << " frames came in "
+              << limits.seconds << " s.\n";
+    return false;
+}
+
 }  // namespace
 
-// Real-time polling, as a running scope window does it, until enough frames are in.
+std::string_view PollHelp() {
+    return "Polling (wavetrak-cli poll), until a limit is reached:\n"
+           "  --seconds S  polls for S seconds\n"
+           "  --frames N   stops after N frames, or after 30 s when fewer came (a failure)\n"
+           "  both         whichever comes first; neither: 20 frames or 30 s\n"
+           "  A lost port or USB device that comes back is set up and polled again.\n";
+}
+
+// Real-time polling, as a running scope window does it, until a limit is reached.
 int RunPoll(Arguments args) {
     PollArguments parsed;
     if (!Parse(args, parsed)) {
-        std::cerr << PollUsage;
+        std::cerr << PollUsage << PollHelp();
         return 2;
     }
+    const PollLimits limits = LimitsOf(parsed);
     CliApplication application;
 
     CliShell shell(std::cerr);
@@ -111,13 +144,13 @@ int RunPoll(Arguments args) {
         trend.Start(std::filesystem::path(*parsed.log));
         shell.frameWatcher = [&trend](const TScopeFrame& frame) { trend.LoadFrame(frame); };
     }
-    PollSupervisor supervisor(session);
+    PollSupervisor supervisor(session, parsed.link.usb);
     QTimer supervise;
     QObject::connect(&supervise, &QTimer::timeout, [&] { supervisor.Step(); });
     supervise.start(SuperviseMs);
-    const bool enough =
-        session.RunUntil([&] { return shell.framesLoaded >= parsed.frames; },
-                         static_cast<int>(std::min(parsed.seconds, MaxSeconds) * 1000));
+    const bool framesReached =
+        session.RunUntil([&] { return limits.frames && shell.framesLoaded >= *limits.frames; },
+                         static_cast<int>(std::min(limits.seconds, MaxSeconds) * 1000));
     session.Link().StopPolling();
     trend.Stop();
     std::cout << "frames " << shell.framesLoaded << '\n';
@@ -126,7 +159,8 @@ int RunPoll(Arguments args) {
     if (parsed.link.usb) {
         std::cout << "usb lost " << session.UsbLosses() << " back " << session.UsbReturns() << '\n';
     }
-    return enough && !trend.Failed() ? 0 : 1;
+    const bool succeeded = Succeeded(limits, framesReached, shell.framesLoaded);
+    return succeeded && !trend.Failed() ? 0 : 1;
 }
 
 }  // namespace wavetrak::cli

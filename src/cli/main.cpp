@@ -42,7 +42,7 @@ int Usage() {
 
 int Help() {
     PrintUsage(std::cout);
-    std::cout << '\n' << wavetrak::cli::ExportHelp();
+    std::cout << '\n' << wavetrak::cli::ExportHelp() << '\n' << wavetrak::cli::PollHelp();
     return 0;
 }
 

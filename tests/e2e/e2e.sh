@@ -144,6 +144,47 @@ poll_with_drops)
     cli poll --port "$PORT" --frames 3 --seconds 9223372036854775807 >"$WORK/long.log" 2>&1 ||
         fail "poll with a long limit"
     ;;
+poll_limits)
+    # --seconds alone polls for that long, past the 20 frames of a poll given no limit; a
+    # run ended by its time limit succeeds and reports no empty frame rate.
+    start_sim --pace 921600
+    cli poll --port "$PORT" --seconds 4 --log "$WORK/trend.csv" >"$WORK/seconds.log" 2>&1 ||
+        fail "poll --seconds"
+    frames=$(awk '/^frames / { print $2 }' "$WORK/seconds.log")
+    [ -n "$frames" ] && [ "$frames" -gt 40 ] || fail "frames in 4 s: '$frames'"
+    traced=$(awk '/^traced frames / { print $3 }' "$WORK/seconds.log")
+    [ "$(wc -l <"$WORK/trend.csv")" = $((traced + 1)) ] || fail "lines against $traced frames"
+    cli poll --port "$PORT" --frames 1000000 --seconds 2 >"$WORK/both.log" 2>&1 ||
+        fail "poll ended by its time limit"
+    grep -q '^FrameRate = $' "$WORK/both.log" && fail "empty frame rate"
+    cli poll --port "$PORT" --frames 5 --seconds 30 >"$WORK/frames.log" 2>&1 || fail "poll --frames"
+    expect_line "$WORK/frames.log" '^frames 5$'
+    ;;
+poll_resumes)
+    # The cable pulled and plugged back in under a poll on the serial link: the poll sets
+    # up and runs again by itself, so the frames asked for all come.
+    start_sim --usb --unplug-after 20 --return-after 700
+    cli poll --port "$PORT" --frames 60 --seconds 30 >"$WORK/poll.log" 2>&1 || fail "poll"
+    expect_line "$WORK/poll.log" 'was lost\.$'
+    expect_line "$WORK/poll.log" 'is back\.$'
+    expect_line "$WORK/poll.log" '^frames 60$'
+    ;;
+sim_stops_while_answering)
+    # Commands queued behind a slow answer do not hold up a stop request.
+    start_sim --delay 2000
+    exec 3<>"$PORT"
+    stty raw -echo <&3 || fail "stty"
+    for _ in $(seq 10); do printf '\x02004100000041\x03' >&3; done
+    sleep 0.5
+    kill -TERM "$SIM_PID"
+    for _ in $(seq 100); do kill -0 "$SIM_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$SIM_PID" 2>/dev/null && fail "the simulator still runs 10 s after SIGTERM"
+    wait "$SIM_PID"
+    status=$?
+    SIM_PID=
+    exec 3>&-
+    [ "$status" = 0 ] || fail "exit status $status"
+    ;;
 client_killed)
     # A client killed in the middle of the traces must not lock the line for the next one.
     start_sim --pace 9600

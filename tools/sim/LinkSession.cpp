@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -116,6 +117,8 @@ void LinkSession::ReadFaults() {
 void LinkSession::Serve(std::span<const std::uint8_t> bytes) {
     ReadFaults();
     for (const Command& command : reader_.Feed(bytes)) {
+        // Commands queued behind a slow answer are left to the stop.
+        if (StopRequested()) return;
         ++commandsSeen_;
         const Bytes reply = instrument_.Answer(command);
         WriteStateFile();
@@ -129,8 +132,7 @@ void LinkSession::Serve(std::span<const std::uint8_t> bytes) {
 }
 
 void LinkSession::Respond(const Bytes& reply) {
-    if (options_.delayMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(options_.delayMs));
+    if (options_.delayMs > 0 && !WaitUnlessStopped(options_.delayMs)) return;
     if (options_.garbage) {
         // Anything but the framing bytes: the receiver must drop it between messages.
         std::uniform_int_distribution<int> length(1, GarbageMaxLength);
@@ -180,6 +182,20 @@ void LinkSession::WriteStateFile() const {
     }
     const FileStatus written = WriteWholeFile(options_.stateFile, out.str());
     if (!written.ok()) log_ << "kx2600-sim: " << FileErrorMessage(written) << std::endl;
+}
+
+// The delay before an answer ends early when a stop is requested; false then.
+bool LinkSession::WaitUnlessStopped(long ms) const {
+    const auto until = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) return true;
+        pollfd stop{stopDescriptor_, POLLIN, 0};
+        const int ready = poll(&stop, 1, static_cast<int>(std::min<long long>(left, IdleWaitMs)));
+        if (ready > 0) return false;
+        if (ready < 0 && errno != EINTR) return true;
+    }
 }
 
 bool LinkSession::StopRequested() const {

@@ -34,6 +34,7 @@ class LinkSession {
     void WritePaced(std::span<const std::uint8_t> bytes);
     bool Chance(double rate);
     bool StopRequested() const;
+    bool WaitUnlessStopped(long ms) const;
     void WriteStateFile() const;
     int WaitMs() const;
 

@@ -11,17 +11,22 @@ LinkTransports::LinkTransports(ShellPorts ports, std::unique_ptr<D2xxBackend> us
       output_(serial_, &usb_),
       link_(LinkPorts{output_, timer1_, timer4_, ports.messages, ports.status, ports.controls,
                       ports.frames, ports.capture, ports.pictureFile, usb_}) {
-    // While polling, the serial port is read at the link's own events: the link passes
-    // frames on at its ticks anyway. Bytes that were waiting when the time-out expired
-    // broke the silence it measures, and their chunk restarts it.
+    // While polling, the serial port and the USB device are read at the link's own events:
+    // the link passes frames on at its ticks anyway. Bytes that were waiting when the
+    // time-out expired broke the silence it measures, and their chunk restarts it.
     timer1_.SetHandler([this] {
-        if (!serial_.ReadWaiting()) link_.Timer1Timer();
+        if (!ReadWaiting()) link_.Timer1Timer();
     });
     timer4_.SetHandler([this] {
-        serial_.ReadWaiting();
-        link_.Timer4Timer();
+        ReadWaiting();
+        // What was read may have ended the run (the USB device found gone).
+        if (link_.IsPolling()) link_.Timer4Timer();
     });
-    timer4_.SetActivityHandler([this](bool polling) { serial_.ReadAtOwnPace(polling); });
+    timer4_.SetActivityHandler([this](bool polling) {
+        serial_.ReadAtOwnPace(polling);
+        poll_.ReadAtOwnPace(polling);
+    });
+    timer1_.SetActivityHandler([this](bool waiting) { poll_.ExpectReply(waiting); });
     serial_.SetReceiver([this](std::span<const std::uint8_t> bytes) { Receive(bytes); });
     connect(&serial_, &SerialLink::portOpened, this, [this] { link_.SerialPortOpened(); });
     connect(&serial_, &SerialLink::portClosed, this, [this] { link_.SerialPortClosed(); });
@@ -48,6 +53,12 @@ void LinkTransports::SelectUsb() {
 void LinkTransports::SelectSerial() {
     poll_.Stop();
     link_.SetUsbSelected(false);
+}
+
+bool LinkTransports::ReadWaiting() {
+    const bool serial = serial_.ReadWaiting();
+    const bool usb = poll_.ReadWaiting();
+    return serial || usb;
 }
 
 void LinkTransports::Receive(std::span<const std::uint8_t> bytes) {

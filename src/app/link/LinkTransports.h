@@ -67,6 +67,8 @@ class LinkTransports : public QObject, private UsbPollClient {
     void usbDeviceBack();
 
   private:
+    // The bytes waiting on both transports, while they are read at the link's pace.
+    bool ReadWaiting();
     void Receive(std::span<const std::uint8_t> bytes);
     void UsbDataReceived(std::span<const std::uint8_t> bytes) override { Receive(bytes); }
     void UsbDeviceLost() override;

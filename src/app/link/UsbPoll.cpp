@@ -26,6 +26,30 @@ void UsbPoll::Stop() {
     Rearm();
 }
 
+void UsbPoll::ExpectReply(bool expected) {
+    if (replyExpected_ == expected) return;
+    replyExpected_ = expected;
+    Rearm();
+}
+
+void UsbPoll::ReadAtOwnPace(bool on) {
+    if (ownPace_ == on) return;
+    ownPace_ = on;
+    Rearm();
+}
+
+// A full read may have left more behind; a receiver may also stop the poll or this pace.
+bool UsbPoll::ReadWaiting() {
+    bool delivered = false;
+    while (active_ && ownPace_ && watch_.UsbDeviceOpen()) {
+        const std::size_t n = watch_.Timer3Timer();
+        if (n == 0) break;
+        delivered = true;
+        if (n < UsbPresenceWatch::ReadSize) break;
+    }
+    return delivered;
+}
+
 bool UsbPoll::OpenDevice() {
     if (unit_.UsbOpenDevice() != FtOk) return false;
     unit_.ConfigureUsbDevice();
@@ -63,19 +87,27 @@ void UsbPoll::UsbDeviceBack() {
 
 // Chooses how the next pass is triggered for the current state.
 void UsbPoll::Rearm() {
-    notifier_.reset();
     if (!active_) {
+        WatchDescriptor(-1);
         timer_.stop();
         return;
     }
     const bool open = watch_.UsbDeviceOpen();
-    const int descriptor = open ? unit_.EventDescriptor() : -1;
-    if (descriptor >= 0) {
-        notifier_ = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
-        connect(notifier_.get(), &QSocketNotifier::activated, this, &UsbPoll::Timer3Timer);
-    }
-    const int interval = !open ? ClosedRetryMs : descriptor >= 0 ? OpenWatchMs : NoDescriptorMs;
+    const int descriptor = open && !ownPace_ ? unit_.EventDescriptor() : -1;
+    WatchDescriptor(descriptor);
+    const bool askOften = open && !ownPace_ && descriptor < 0 && replyExpected_;
+    const int interval = !open ? ClosedRetryMs : askOften ? NoDescriptorMs : OpenWatchMs;
     if (!timer_.isActive() || timer_.interval() != interval) timer_.start(interval);
+}
+
+// The notifier is kept while it watches the same descriptor: the reply time-out starts and
+// stops with every chunk.
+void UsbPoll::WatchDescriptor(int descriptor) {
+    if (notifier_ && notifier_->socket() == descriptor) return;
+    notifier_.reset();
+    if (descriptor < 0) return;
+    notifier_ = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &UsbPoll::Timer3Timer);
 }
 
 }  // namespace wavetrak

@@ -9,22 +9,23 @@ bool UsbPresenceWatch::OpenAtStart() {
     return deviceOpen_;
 }
 
-void UsbPresenceWatch::Timer3Timer() {
+std::size_t UsbPresenceWatch::Timer3Timer() {
     if (!deviceOpen_) {
         TryReopen();
-        return;
+        return 0;
     }
     std::uint32_t queued = 0;
     if (!usb_.QueueStatus(queued)) {
         DeviceGone();
-    } else if (queued > 0) {
-        ReadQueued(queued);
+        return 0;
     }
+    return queued > 0 ? ReadQueued(queued) : 0;
 }
 
-void UsbPresenceWatch::ReadQueued(std::uint32_t queued) {
+std::size_t UsbPresenceWatch::ReadQueued(std::uint32_t queued) {
     const std::span<const std::uint8_t> bytes = usb_.ReadQueued(std::min(queued, ReadSize));
     if (!bytes.empty()) client_.UsbDataReceived(bytes);
+    return bytes.size();
 }
 
 // The client hears first, and the message comes last: the box may be modal, and the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -45,11 +46,11 @@ class UsbPresenceWatch {
     bool OpenAtStart();
     bool UsbDeviceOpen() const { return deviceOpen_; }
 
-    // One pass of the poll.
-    void Timer3Timer();
+    // One pass of the poll; returns the number of bytes handed on.
+    std::size_t Timer3Timer();
 
   private:
-    void ReadQueued(std::uint32_t queued);
+    std::size_t ReadQueued(std::uint32_t queued);
     void DeviceGone();
     void TryReopen();
 

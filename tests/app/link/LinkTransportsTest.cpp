@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "FakeD2xxBackend.h"
+#include "KernelFtdiBackend.h"
 #include "LinkTransports.h"
 #include "RecordingMessages.h"
 #include "TestPty.h"
@@ -153,6 +154,33 @@ TEST_F(TransportsFixture, RepliesOnTheSerialPortReachTheLinkWithAndWithoutPollin
     ASSERT_EQ(pty.Receive(18).size(), 18u);
     ASSERT_TRUE(answer(2));
     EXPECT_TRUE(messages.errors.empty());
+}
+
+// The converter through the kernel's device: while polling, its replies are read at the
+// ticks, and a hang-up found there ends the run.
+TEST(TransportsOverTheKernelDevice, RepliesReachTheLinkWhilePollingAndAHangUpEndsTheRun) {
+    auto pty = std::make_unique<TestPty>();
+    RecordingMessages messages;
+    QuietShell shell;
+    KernelFtdiBackend::Location location;
+    location.devicePath = pty->SlavePath();
+    LinkTransports transports{{messages, shell, shell, shell, shell, shell},
+                              std::make_unique<KernelFtdiBackend>(location)};
+    ASSERT_TRUE(transports.OpenUsbDevice());
+    transports.SelectUsb();
+    ASSERT_TRUE(transports.Link().StartPolling());
+    // The second tick asks for the settings.
+    ASSERT_EQ(pty->Receive(18).size(), 18u);
+    pty->Send(
+        "\x02"
+        "0003000400010008\x03");
+    ASSERT_TRUE(WaitFor([&] { return transports.Link().ReceiveFrame().Ch1Off == 1; }));
+    EXPECT_TRUE(transports.Link().IsPolling());
+
+    pty.reset();
+    ASSERT_TRUE(WaitFor([&] { return !transports.Link().UsbDeviceOpen(); }));
+    EXPECT_FALSE(transports.Link().IsPolling());
+    EXPECT_EQ(messages.errors, std::vector<std::string>{"USB device is disable."});
 }
 
 // A message box that runs its own event loop, as a modal one does.
