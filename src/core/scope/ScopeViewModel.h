@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scope/CursorReadouts.h"
+#include "scope/DisplayToggles.h"
 #include "scope/Measurements.h"
 #include "scope/NotesHeader.h"
 #include "scope/ScaleSelectors.h"
@@ -41,7 +42,8 @@ class ScopeViewModel {
     void MeasureFrame();
     void UpdateCursorReadouts();
 
-    // The popup menu's ON/OFF items; each changes the frame, so a saved frame keeps it.
+    // The popup menu's ON/OFF items; each changes the frame, so a saved frame keeps it,
+    // and holds for the frames loaded after it until the user changes it again.
     ScopeViewUpdate ToggleCh1Waveform();
     ScopeViewUpdate ToggleCh2Waveform();
     ScopeViewUpdate ToggleMathWaveform();
@@ -101,6 +103,7 @@ class ScopeViewModel {
     void KeepDragDrawing(ScopeViewUpdate& update) const;
     template <typename T>
     void Assign(T& field, T value, ScopeChange change);
+    ScopeViewUpdate Toggle(DisplayToggles::Flag flag, std::uint8_t& field, std::uint8_t value);
     ScopeViewUpdate MoveMarker(std::int32_t x, std::int32_t y);
     ScopeViewUpdate MoveCursor(std::int32_t x, std::int32_t y);
     ScopeViewUpdate ReleaseDrag(std::int32_t x, std::int32_t y);
@@ -126,6 +129,7 @@ class ScopeViewModel {
     ParameterLabels parameters_;
     CursorReadouts cursorTexts_;
     std::vector<std::string> notes_;
+    DisplayToggles toggles_;
     // What changed since the last update was handed out.
     ScopeChange changes_ = ChangedNothing;
 };
