@@ -65,7 +65,8 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
     // trace). When nothing else has changed since that load, loading it again would
     // derive the same state: nothing to do.
     toggles_.Remember(source);
-    if (RepeatsLastLoad(source)) return Finish(RedrawNothing);
+    const bool sentReported = sent_.FrameLoaded(source);
+    if (!sentReported && RepeatsLastLoad(source)) return Finish(RedrawNothing);
     // What is drawn depends only on the frame and the display state, so an unchanged
     // pair needs no drawing.
     const TScopeFrame shownFrame = frame_;
@@ -78,11 +79,11 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
     toggles_.ApplyTo(frame_);
     FillSelectors();
     SettingsReadouts readouts = readouts_;
-    FillSettingsReadouts(readouts, frame_, ch1VoltItems_, ch2VoltItems_, timeItems_);
     if (std::optional<std::string> level = TakeTriggerLevelReadout(frame_)) {
         readouts.CT2 = std::move(*level);
     }
     Assign(readouts_, std::move(readouts), ChangedSettingsReadouts);
+    FillReadouts();
     ApplyGridSetting();
     // A frame polled in while a channel marker is dragged must not pull the marker back:
     // the release sends where the user left it.
@@ -140,6 +141,36 @@ void ScopeViewModel::FillSelectors() {
     Assign(display_.Ch2VoltSelection, SelectionFor(ch2VoltItems_, frame_.Ch2VoltDiv),
            ChangedSelections);
     Assign(display_.TimeSelection, SelectionFor(timeItems_, frame_.TimeBase), ChangedSelections);
+}
+
+void ScopeViewModel::FillReadouts() {
+    SettingsReadouts readouts = readouts_;
+    if (!sent_.Any()) {
+        FillSettingsReadouts(readouts, frame_, ch1VoltItems_, ch2VoltItems_, timeItems_);
+    } else {
+        TScopeFrame settings = frame_;
+        sent_.ApplyTo(settings);
+        FillSettingsReadouts(readouts, settings, VoltSelectorItems(settings.Ch1Probe),
+                             VoltSelectorItems(settings.Ch2Probe),
+                             TimeSelectorItems(settings.TimeBase));
+        // A channel's trigger level reads in its volts per division; the frame's level
+        // has been taken already, so another source's readout stands.
+        if (settings.TrigSource <= 1) {
+            if (std::optional<std::string> level = TakeTriggerLevelReadout(settings)) {
+                readouts.CT2 = std::move(*level);
+            }
+        }
+    }
+    Assign(readouts_, std::move(readouts), ChangedSettingsReadouts);
+}
+
+ScopeViewUpdate ScopeViewModel::ScaleSent(SentScale sent) {
+    const std::uint8_t shown = sent.field == ScaleField::TimeBase     ? frame_.TimeBase
+                               : sent.field == ScaleField::Ch1VoltDiv ? frame_.Ch1VoltDiv
+                                                                      : frame_.Ch2VoltDiv;
+    sent_.Sent(sent, shown);
+    FillReadouts();
+    return Finish(RedrawNothing);
 }
 
 void ScopeViewModel::ApplyGridSetting() {

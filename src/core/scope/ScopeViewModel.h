@@ -15,6 +15,7 @@
 #include "scope/ScopeHitTest.h"
 #include "scope/ScopeRaster.h"
 #include "scope/ScopeViewUpdate.h"
+#include "scope/SentScales.h"
 #include "scope/SettingsReadouts.h"
 
 namespace wavetrak {
@@ -70,6 +71,13 @@ class ScopeViewModel {
     // past the end of the range.
     ScopeViewUpdate StepMarker(DragTargetValue target, std::int32_t steps);
 
+    // A key sent a new scale to the instrument: the settings readouts show it until a
+    // frame reports a change of that scale.
+    ScopeViewUpdate ScaleSent(SentScale sent);
+    // The instrument's scales as the window knows them: the frame's, or what its keys
+    // sent since.
+    InstrumentScales Scales() const { return sent_.Over(frame_); }
+
     // Carries out an update's redraw on the window's bitmap and screen pictures.
     void Paint(const ScopeViewUpdate& update, const DisplayColors& colors, ScopeRaster& bitmap,
                ScopeRaster& screen) const;
@@ -92,6 +100,8 @@ class ScopeViewModel {
     // nothing has changed since.
     bool RepeatsLastLoad(const TScopeFrame& source) const;
     void FillSelectors();
+    // The settings readouts of the frame, with the scales sent over it.
+    void FillReadouts();
     void ApplyGridSetting();
     void ClearOrComputeMath();
     // The maths trace and its marker; no redraw of its own, so the caller's update keeps
@@ -130,6 +140,7 @@ class ScopeViewModel {
     CursorReadouts cursorTexts_;
     std::vector<std::string> notes_;
     DisplayToggles toggles_;
+    SentScales sent_;
     // What changed since the last update was handed out.
     ScopeChange changes_ = ChangedNothing;
 };
