@@ -90,6 +90,7 @@ class TfrmMain : public QMainWindow,
     const DisplayColors& Colors() const override { return settings_.Colors; }
     int HistoryFrames() const override { return settings_.HistoryFrames; }
     void ScopeWindowActivated(int slot) override;
+    void RunStarted(int slot) override;
     void EnableScopeControls() override;
     void SetControlsEnabled(bool on) override;
     void SetRealTimeControlsEnabled(bool on) override;
@@ -134,6 +135,7 @@ class TfrmMain : public QMainWindow,
     int CascadeStep() const;
 
     std::optional<std::uint8_t> CreateScopeWindow();
+    RunState CurrentRun() { return Link().IsPolling() ? RunState::Running : RunState::Stopped; }
     TfrmOSCChild* ActiveWindow() const { return table_.ActiveWindow(); }
     bool RequireActiveWindow();
     ReportPrinting& Printing();

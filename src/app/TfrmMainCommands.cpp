@@ -80,7 +80,7 @@ void TfrmMain::Save1Click() {
     connect(dialog, &QFileDialog::fileSelected, this, [this, slot](const QString& path) {
         // The window may have closed while the dialog was up.
         if (table_.At(slot) == nullptr) return;
-        table_.Activate(slot);
+        table_.Activate(slot, CurrentRun());
         SaveDataFile(path);
     });
     dialog->open();

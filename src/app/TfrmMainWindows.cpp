@@ -25,7 +25,7 @@ std::optional<std::uint8_t> TfrmMain::CreateScopeWindow() {
     }
     auto* window = new TfrmOSCChild(*this, *free);
     window->SetSetupEnabled(!Link().IsPolling());
-    const ScopeSlotClaim claim = table_.Add(window);
+    const ScopeSlotClaim claim = table_.Add(window, CurrentRun());
     QMdiSubWindow* sub = mdiArea_->addSubWindow(
         window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -52,11 +52,17 @@ bool TfrmMain::RequireActiveWindow() {
 }
 
 void TfrmMain::ScopeWindowActivated(int slot) {
-    table_.Activate(static_cast<std::uint8_t>(slot));
+    table_.Activate(static_cast<std::uint8_t>(slot), CurrentRun());
+}
+
+void TfrmMain::RunStarted(int slot) {
+    table_.SetTarget(static_cast<std::uint8_t>(slot));
 }
 
 void TfrmMain::ScopeWindowClosed(int slot) {
-    table_.Remove(static_cast<std::uint8_t>(slot));
+    if (!table_.Remove(static_cast<std::uint8_t>(slot), CurrentRun())) return;
+    Instrument().StopRun();
+    SetRealTimeControlsEnabled(true);
 }
 
 void TfrmMain::SetGroupEnabled(std::uint8_t group, bool on) {

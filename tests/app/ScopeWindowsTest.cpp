@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
 
 #include "AppIcon.h"
 #include "MainWindowHarness.h"
@@ -112,6 +114,36 @@ class ScopeWindowsTest : public QObject {
         h_->window->MdiArea().setActiveSubWindow(SubWindowTitled(*h_->window, "Wavetrak - 1"));
         QCOMPARE(int(h_->window->Windows().Slots().ActiveSlot()), 0);
         QCOMPARE(int(h_->window->Windows().Slots().TargetSlot()), 0);
+    }
+
+    // While window 1 runs, a window opened with Ctrl+N and then clicked becomes the one Save
+    // acts on, but the polled frames stay with window 1; closing it leaves the run going.
+    void theWindowThatRunsKeepsItsFrames() {
+        wavetrak::TfrmMain& main = *h_->window;
+        wavetrak::TfrmOSCChild* first = main.ScopeWindow(0);
+        first->SetupFinished();
+        QTest::mouseClick(first->Controls().BitBtn1, Qt::LeftButton);
+        QVERIFY(main.Link().IsPolling());
+        main.Link().SetReceiveField(&wavetrak::TScopeFrame::TimeBase, 17);
+        QTest::keyClick(main.Status().Edit1(), Qt::Key_N, Qt::ControlModifier);
+        wavetrak::TfrmOSCChild* second = main.ScopeWindow(1);
+        QVERIFY(second != nullptr);
+        main.MdiArea().setActiveSubWindow(SubWindowTitled(main, "Wavetrak - 2"));
+        QCOMPARE(int(main.Windows().Slots().ActiveSlot()), 1);
+        QSignalSpy loaded(&main, &wavetrak::TfrmMain::frameLoaded);
+        QVERIFY(QTest::qWaitFor([&] { return loaded.count() > 0; }, 3000));
+        QCOMPARE(int(first->Frame().TimeBase), 17);
+        QCOMPARE(int(second->Frame().TimeBase), 0);
+
+        CloseWindow(main, "Wavetrak - 2");
+        QVERIFY(main.Link().IsPolling());
+        QCOMPARE(first->Controls().BitBtn1->text(), QStringLiteral("STOP"));
+        main.Link().SetReceiveField(&wavetrak::TScopeFrame::TimeBase, 18);
+        loaded.clear();
+        QVERIFY(QTest::qWaitFor([&] { return loaded.count() > 0; }, 3000));
+        QCOMPARE(int(first->Frame().TimeBase), 18);
+        QTest::mouseClick(first->Controls().BitBtn1, Qt::LeftButton);
+        QVERIFY(!main.Link().IsPolling());
     }
 
     // Save and Print on a closed current window: a message, no dialog.

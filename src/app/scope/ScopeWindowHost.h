@@ -32,8 +32,12 @@ class ScopeWindowHost {
 
     // The window was activated (the host calls TfrmOSCChild::FormActivate when its
     // sub-window becomes the active one; the window also calls it on a click): the
-    // host sets both ActiveSlot and TargetSlot to slot.
+    // host sets ActiveSlot to slot, and TargetSlot too unless a run goes on.
     virtual void ScopeWindowActivated(int slot) = 0;
+
+    // The window's RUN button started the real-time run: its frames come to this window
+    // (TargetSlot := slot) whatever the user activates, opens or closes meanwhile.
+    virtual void RunStarted(int slot) = 0;
 
     // The "Scope" page became the shown page (or the window was activated with it
     // shown): enable the instrument controls of the main window (EnableScopeControls).
@@ -67,9 +71,9 @@ class ScopeWindowHost {
     virtual bool ShortcutKey(int key) = 0;
 
     // The window is closing: the host clears the in-use flag of slot in its
-    // ScopeWindowTable and forgets the window. The window has already stopped the
-    // real-time run if one was going (and re-enabled the controls through
-    // SetRealTimeControlsEnabled(true)). The window is destroyed after the call returns.
+    // ScopeWindowTable and forgets the window. When it is the window that runs, the host
+    // stops the real-time run and re-enables the controls a run disables; another
+    // window's run goes on. The window is destroyed after the call returns.
     virtual void ScopeWindowClosed(int slot) = 0;
 };
 

@@ -266,10 +266,6 @@ void TfrmOSCChild::SetPagesEnabled(bool on) {
 }
 
 void TfrmOSCChild::closeEvent(QCloseEvent* event) {
-    if (host_.Instrument().Running()) {
-        host_.Instrument().StopRun();
-        host_.SetRealTimeControlsEnabled(true);
-    }
     host_.ScopeWindowClosed(slot_);
     event->accept();
 }

@@ -100,9 +100,10 @@ bool TfrmOSCChild::PictureKey(QKeyEvent* event) {
 // The same messages as the controls the keys stand for, through the same sending: a
 // marker's command from the model as after a drag, the rest as the menus send them.
 void TfrmOSCChild::PressFrontPanelKey(FrontPanelKey key) {
-    const FrontPanelPress press = frontPanel_.Press(key, model_.Frame());
+    const FrontPanelPress press = frontPanel_.Press(key, model_.Scales());
     if (press.marker) Apply(model_.StepMarker(press.marker->target, press.marker->steps));
     if (press.message) host_.Instrument().SendCommand(press.message->values, press.message->code);
+    if (press.scale) Apply(model_.ScaleSent(*press.scale));
 }
 
 }  // namespace wavetrak

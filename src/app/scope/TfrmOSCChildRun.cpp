@@ -57,6 +57,7 @@ void TfrmOSCChild::RealTimeClick() {
         UpdateHistoryStrip();
     } else {
         if (!instrument.StartRun()) return;
+        host_.RunStarted(slot_);
         host_.SetRealTimeControlsEnabled(false);
         ShowCaption(c_.BitBtn1, "STOP", StopColor);
         c_.ToolbarButton971->setEnabled(false);

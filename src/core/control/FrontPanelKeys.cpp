@@ -14,15 +14,18 @@ const ControlRow* FindRow(std::initializer_list<std::string_view> path) {
     return nullptr;
 }
 
-// The item next to the current one of a submenu of numbered items, or none at its end.
-std::optional<ControlMessage> Stepped(std::initializer_list<std::string_view> path,
-                                      std::uint8_t current, int step) {
+// The item next to the current one of a submenu of numbered items (each item's tag is its
+// index), or none at its end.
+void Step(FrontPanelPress& press, std::initializer_list<std::string_view> path, ScaleField field,
+          std::uint8_t current, int step) {
     const ControlRow* row = FindRow(path);
-    if (row == nullptr || row->items.empty()) return std::nullopt;
+    if (row == nullptr || row->items.empty()) return;
     const int last = static_cast<int>(row->items.size()) - 1;
     const int next = std::clamp(static_cast<int>(current) + step, 0, last);
-    if (next == current) return std::nullopt;
-    return ControlMessageFor(*row, row->items[static_cast<std::size_t>(next)].tag);
+    if (next == current) return;
+    const std::uint16_t tag = row->items[static_cast<std::size_t>(next)].tag;
+    press.message = ControlMessageFor(*row, tag);
+    press.scale = SentScale{field, static_cast<std::uint8_t>(tag)};
 }
 
 std::optional<ControlMessage> Single(std::initializer_list<std::string_view> path,
@@ -34,11 +37,12 @@ std::optional<ControlMessage> Single(std::initializer_list<std::string_view> pat
 
 }  // namespace
 
-FrontPanelPress FrontPanel::Press(FrontPanelKey key, const TScopeFrame& shown) {
+FrontPanelPress FrontPanel::Press(FrontPanelKey key, const InstrumentScales& scales) {
     using K = FrontPanelKey;
     const DragTargetValue channelMarker = channel_ == 0 ? DragCh1 : DragCh2;
     const std::string_view channelMenu = channel_ == 0 ? "CH 1" : "CH 2";
-    const std::uint8_t volts = channel_ == 0 ? shown.Ch1VoltDiv : shown.Ch2VoltDiv;
+    const std::uint8_t volts = channel_ == 0 ? scales.ch1VoltDiv : scales.ch2VoltDiv;
+    const ScaleField voltsField = channel_ == 0 ? ScaleField::Ch1VoltDiv : ScaleField::Ch2VoltDiv;
     FrontPanelPress press;
     switch (key) {
         // Positions grow downwards on the screen.
@@ -55,16 +59,16 @@ FrontPanelPress FrontPanel::Press(FrontPanelKey key, const TScopeFrame& shown) {
             press.marker = MarkerStep{DragTriggerPosition, MarkerKeyStep};
             break;
         case K::TimeBaseUp:
-            press.message = Stepped({"Time", "Scale"}, shown.TimeBase, 1);
+            Step(press, {"Time", "Scale"}, ScaleField::TimeBase, scales.timeBase, 1);
             break;
         case K::TimeBaseDown:
-            press.message = Stepped({"Time", "Scale"}, shown.TimeBase, -1);
+            Step(press, {"Time", "Scale"}, ScaleField::TimeBase, scales.timeBase, -1);
             break;
         case K::VoltsUp:
-            press.message = Stepped({channelMenu, "Volt Division"}, volts, 1);
+            Step(press, {channelMenu, "Volt Division"}, voltsField, volts, 1);
             break;
         case K::VoltsDown:
-            press.message = Stepped({channelMenu, "Volt Division"}, volts, -1);
+            Step(press, {channelMenu, "Volt Division"}, voltsField, volts, -1);
             break;
         case K::SelectCh1:
             channel_ = 0;

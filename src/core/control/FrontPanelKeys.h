@@ -8,6 +8,7 @@
 #include "control/ControlMenuTable.h"
 #include "scope/ScopeFrame.h"
 #include "scope/ScopeHitTest.h"
+#include "scope/SentScales.h"
 
 namespace wavetrak {
 
@@ -42,6 +43,7 @@ struct MarkerStep {
 struct FrontPanelPress {
     std::optional<MarkerStep> marker;
     std::optional<ControlMessage> message;
+    std::optional<SentScale> scale;  // the scale the message sets, for the readouts
 };
 
 // Position units a key press moves a marker: a fifth of a division.
@@ -51,8 +53,9 @@ class FrontPanel {
   public:
     // 0 CH1, 1 CH2.
     int SelectedChannel() const { return channel_; }
-    // The scales step from the settings of the frame the window shows.
-    FrontPanelPress Press(FrontPanelKey key, const TScopeFrame& shown);
+    // The scales step from the instrument's as the window knows them: what its keys last
+    // sent, so presses quicker than the replies each count.
+    FrontPanelPress Press(FrontPanelKey key, const InstrumentScales& scales);
 
   private:
     int channel_ = 0;

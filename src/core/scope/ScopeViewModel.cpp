@@ -64,7 +64,9 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
     // While running, most polled frames repeat the one shown (several polls to a new
     // trace). When nothing else has changed since that load, loading it again would
     // derive the same state: nothing to do.
-    if (RepeatsLastLoad(source)) return Finish(RedrawNothing);
+    toggles_.Remember(source);
+    const bool sentReported = sent_.FrameLoaded(source);
+    if (!sentReported && RepeatsLastLoad(source)) return Finish(RedrawNothing);
     // What is drawn depends only on the frame and the display state, so an unchanged
     // pair needs no drawing.
     const TScopeFrame shownFrame = frame_;
@@ -73,13 +75,15 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
     // (a plain record, so assigning it to itself is harmless).
     sourceMathPos_ = source.MathPos;
     frame_ = source;
+    frame_.MathShown = 1;
+    toggles_.ApplyTo(frame_);
     FillSelectors();
     SettingsReadouts readouts = readouts_;
-    FillSettingsReadouts(readouts, frame_, ch1VoltItems_, ch2VoltItems_, timeItems_);
     if (std::optional<std::string> level = TakeTriggerLevelReadout(frame_)) {
         readouts.CT2 = std::move(*level);
     }
     Assign(readouts_, std::move(readouts), ChangedSettingsReadouts);
+    FillReadouts();
     ApplyGridSetting();
     // A frame polled in while a channel marker is dragged must not pull the marker back:
     // the release sends where the user left it.
@@ -92,7 +96,6 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
     if (dragged != nullptr) *dragged = draggedValue;
     MeasureFrame();
     ClearOrComputeMath();
-    frame_.MathShown = 1;
     ScopeViewUpdate update = RefreshScope();
     // A drag draws straight onto the screen, so its redraw is always kept.
     if (!display_.Cursors.Dragging && SameRecord(frame_, shownFrame) && display_ == shownDisplay) {
@@ -119,6 +122,7 @@ bool ScopeViewModel::RepeatsLastLoad(const TScopeFrame& source) const {
     loaded.MathData = frame_.MathData;
     loaded.MathPos = frame_.MathPos;
     loaded.MathShown = 1;
+    toggles_.ApplyTo(loaded);
     return SameRecord(loaded, frame_);
 }
 
@@ -137,6 +141,36 @@ void ScopeViewModel::FillSelectors() {
     Assign(display_.Ch2VoltSelection, SelectionFor(ch2VoltItems_, frame_.Ch2VoltDiv),
            ChangedSelections);
     Assign(display_.TimeSelection, SelectionFor(timeItems_, frame_.TimeBase), ChangedSelections);
+}
+
+void ScopeViewModel::FillReadouts() {
+    SettingsReadouts readouts = readouts_;
+    if (!sent_.Any()) {
+        FillSettingsReadouts(readouts, frame_, ch1VoltItems_, ch2VoltItems_, timeItems_);
+    } else {
+        TScopeFrame settings = frame_;
+        sent_.ApplyTo(settings);
+        FillSettingsReadouts(readouts, settings, VoltSelectorItems(settings.Ch1Probe),
+                             VoltSelectorItems(settings.Ch2Probe),
+                             TimeSelectorItems(settings.TimeBase));
+        // A channel's trigger level reads in its volts per division; the frame's level
+        // has been taken already, so another source's readout stands.
+        if (settings.TrigSource <= 1) {
+            if (std::optional<std::string> level = TakeTriggerLevelReadout(settings)) {
+                readouts.CT2 = std::move(*level);
+            }
+        }
+    }
+    Assign(readouts_, std::move(readouts), ChangedSettingsReadouts);
+}
+
+ScopeViewUpdate ScopeViewModel::ScaleSent(SentScale sent) {
+    const std::uint8_t shown = sent.field == ScaleField::TimeBase     ? frame_.TimeBase
+                               : sent.field == ScaleField::Ch1VoltDiv ? frame_.Ch1VoltDiv
+                                                                      : frame_.Ch2VoltDiv;
+    sent_.Sent(sent, shown);
+    FillReadouts();
+    return Finish(RedrawNothing);
 }
 
 void ScopeViewModel::ApplyGridSetting() {
@@ -166,6 +200,7 @@ void ScopeViewModel::ClearOrComputeMath() {
 
 ScopeViewUpdate ScopeViewModel::SetMathMode(std::uint8_t mode) {
     ApplyMathChannelDisplay(frame_, mode);
+    toggles_.ForgetChannels();
     frame_.MathMode = mode;
     MeasureFrame();
     ClearOrComputeMath();
@@ -192,27 +227,33 @@ void ScopeViewModel::UpdateCursorReadouts() {
 }
 
 ScopeViewUpdate ScopeViewModel::ToggleCh1Waveform() {
-    frame_.Ch1Off = Toggled(frame_.Ch1Off);
-    return RefreshScope();
+    return Toggle(DisplayToggles::Ch1Off, frame_.Ch1Off, Toggled(frame_.Ch1Off));
 }
 
 ScopeViewUpdate ScopeViewModel::ToggleCh2Waveform() {
-    frame_.Ch2Off = Toggled(frame_.Ch2Off);
-    return RefreshScope();
+    return Toggle(DisplayToggles::Ch2Off, frame_.Ch2Off, Toggled(frame_.Ch2Off));
 }
 
 ScopeViewUpdate ScopeViewModel::ToggleMathWaveform() {
-    frame_.MathShown = Toggled(frame_.MathShown);
-    return RefreshScope();
+    return Toggle(DisplayToggles::MathShown, frame_.MathShown, Toggled(frame_.MathShown));
 }
 
 ScopeViewUpdate ScopeViewModel::ToggleRecallWaveform() {
-    frame_.RecallShown ^= 1;
-    return RefreshScope();
+    return Toggle(DisplayToggles::RecallShown, frame_.RecallShown,
+                  static_cast<std::uint8_t>(frame_.RecallShown ^ 1));
 }
 
 ScopeViewUpdate ScopeViewModel::ToggleRangeDisplay() {
-    frame_.LimitHidden = frame_.LimitHidden == 1 ? 0 : 1;
+    return Toggle(DisplayToggles::LimitHidden, frame_.LimitHidden,
+                  frame_.LimitHidden == 1 ? std::uint8_t{0} : std::uint8_t{1});
+}
+
+// A hidden channel's rows read "???" at once, not at the next frame.
+ScopeViewUpdate ScopeViewModel::Toggle(DisplayToggles::Flag flag, std::uint8_t& field,
+                                       std::uint8_t value) {
+    toggles_.Choose(flag, value);
+    field = value;
+    MeasureFrame();
     return RefreshScope();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scope/CursorReadouts.h"
+#include "scope/DisplayToggles.h"
 #include "scope/Measurements.h"
 #include "scope/NotesHeader.h"
 #include "scope/ScaleSelectors.h"
@@ -14,6 +15,7 @@
 #include "scope/ScopeHitTest.h"
 #include "scope/ScopeRaster.h"
 #include "scope/ScopeViewUpdate.h"
+#include "scope/SentScales.h"
 #include "scope/SettingsReadouts.h"
 
 namespace wavetrak {
@@ -41,7 +43,8 @@ class ScopeViewModel {
     void MeasureFrame();
     void UpdateCursorReadouts();
 
-    // The popup menu's ON/OFF items; each changes the frame, so a saved frame keeps it.
+    // The popup menu's ON/OFF items; each changes the frame, so a saved frame keeps it,
+    // and holds for the frames loaded after it until the user changes it again.
     ScopeViewUpdate ToggleCh1Waveform();
     ScopeViewUpdate ToggleCh2Waveform();
     ScopeViewUpdate ToggleMathWaveform();
@@ -68,6 +71,13 @@ class ScopeViewModel {
     // past the end of the range.
     ScopeViewUpdate StepMarker(DragTargetValue target, std::int32_t steps);
 
+    // A key sent a new scale to the instrument: the settings readouts show it until a
+    // frame reports a change of that scale.
+    ScopeViewUpdate ScaleSent(SentScale sent);
+    // The instrument's scales as the window knows them: the frame's, or what its keys
+    // sent since.
+    InstrumentScales Scales() const { return sent_.Over(frame_); }
+
     // Carries out an update's redraw on the window's bitmap and screen pictures.
     void Paint(const ScopeViewUpdate& update, const DisplayColors& colors, ScopeRaster& bitmap,
                ScopeRaster& screen) const;
@@ -90,6 +100,8 @@ class ScopeViewModel {
     // nothing has changed since.
     bool RepeatsLastLoad(const TScopeFrame& source) const;
     void FillSelectors();
+    // The settings readouts of the frame, with the scales sent over it.
+    void FillReadouts();
     void ApplyGridSetting();
     void ClearOrComputeMath();
     // The maths trace and its marker; no redraw of its own, so the caller's update keeps
@@ -101,6 +113,7 @@ class ScopeViewModel {
     void KeepDragDrawing(ScopeViewUpdate& update) const;
     template <typename T>
     void Assign(T& field, T value, ScopeChange change);
+    ScopeViewUpdate Toggle(DisplayToggles::Flag flag, std::uint8_t& field, std::uint8_t value);
     ScopeViewUpdate MoveMarker(std::int32_t x, std::int32_t y);
     ScopeViewUpdate MoveCursor(std::int32_t x, std::int32_t y);
     ScopeViewUpdate ReleaseDrag(std::int32_t x, std::int32_t y);
@@ -126,6 +139,8 @@ class ScopeViewModel {
     ParameterLabels parameters_;
     CursorReadouts cursorTexts_;
     std::vector<std::string> notes_;
+    DisplayToggles toggles_;
+    SentScales sent_;
     // What changed since the last update was handed out.
     ScopeChange changes_ = ChangedNothing;
 };

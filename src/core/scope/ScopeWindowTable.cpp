@@ -8,22 +8,24 @@ std::string ScopeWindowTitle(std::uint8_t slot) {
     return "Wavetrak - " + std::to_string(slot + 1);
 }
 
-ScopeSlotClaim ScopeSlots::Claim() {
+ScopeSlotClaim ScopeSlots::Claim(RunState run) {
     const std::optional<std::uint8_t> slot = LowestFreeSlot();
     if (!slot) return ScopeSlotClaim{std::nullopt, {}, std::string(TooManyScopeWindowsText)};
     inUse_[*slot] = true;
-    Activate(*slot);
+    Activate(*slot, run);
     return ScopeSlotClaim{slot, ScopeWindowTitle(*slot), {}};
 }
 
-void ScopeSlots::Release(std::uint8_t slot) {
-    if (slot < ScopeSlotCount) inUse_[slot] = false;
+bool ScopeSlots::Release(std::uint8_t slot, RunState run) {
+    if (!InUse(slot)) return false;
+    inUse_[slot] = false;
+    return run == RunState::Running && slot == targetSlot_;
 }
 
-void ScopeSlots::Activate(std::uint8_t slot) {
+void ScopeSlots::Activate(std::uint8_t slot, RunState run) {
     if (slot >= ScopeSlotCount) return;
     activeSlot_ = slot;
-    targetSlot_ = slot;
+    if (run == RunState::Stopped) targetSlot_ = slot;
 }
 
 void ScopeSlots::SetTarget(std::uint8_t slot) {

@@ -29,19 +29,29 @@ struct ScopeSlotClaim {
     bool ok() const { return slot.has_value(); }
 };
 
+// Whether a real-time run goes on, told by whoever asks the table to move a slot.
+enum class RunState { Stopped, Running };
+
 // The slots a scope window can take, without the windows themselves: which are in use,
 // which one the user acts on (ActiveSlot: Save, Print, the session save) and which one
 // receives acquisitions and the maths choice (TargetSlot). A slot index held after its
 // window closed is stale; the table answers for it only after testing the in-use flag.
+//
+// While a run goes on, its frames, history and trend log belong to the window that
+// runs: creating, opening or activating another window moves only ActiveSlot, and
+// closing another window leaves the run alone. Only with nothing running does the target
+// follow the user.
 class ScopeSlots {
   public:
-    // The lowest free slot marked in use, made the active and the target slot.
-    ScopeSlotClaim Claim();
-    // The window in the slot has closed. ActiveSlot and TargetSlot are left as they are.
-    void Release(std::uint8_t slot);
-    // A window was activated (or created): it becomes the active and the target slot.
-    void Activate(std::uint8_t slot);
-    // "Setup Para." of a window: only the target moves.
+    // The lowest free slot marked in use and activated.
+    ScopeSlotClaim Claim(RunState run);
+    // The window in the slot has closed; ActiveSlot and TargetSlot are left as they are.
+    // True when it was the window that runs: the run ends with it.
+    bool Release(std::uint8_t slot, RunState run);
+    // A window was activated (or created): it becomes the active slot, and the target
+    // when nothing runs.
+    void Activate(std::uint8_t slot, RunState run);
+    // "Setup Para." or RUN of a window: only the target moves.
     void SetTarget(std::uint8_t slot);
 
     bool InUse(std::uint8_t slot) const { return slot < ScopeSlotCount && inUse_[slot]; }
@@ -63,18 +73,19 @@ class ScopeWindowTable {
   public:
     // Takes the lowest free slot for window and activates it; refused when all eleven are
     // in use, and then nothing changes. The caller sets the title and the window's slot.
-    ScopeSlotClaim Add(Window* window) {
-        ScopeSlotClaim claim = slots_.Claim();
+    ScopeSlotClaim Add(Window* window, RunState run) {
+        ScopeSlotClaim claim = slots_.Claim(run);
         if (claim.ok()) windows_[*claim.slot] = window;
         return claim;
     }
-    // The window of the slot closed: its slot is free again.
-    void Remove(std::uint8_t slot) {
-        if (slot >= ScopeSlotCount) return;
-        slots_.Release(slot);
+    // The window of the slot closed: its slot is free again. True when the run ends with
+    // it.
+    bool Remove(std::uint8_t slot, RunState run) {
+        if (slot >= ScopeSlotCount) return false;
         windows_[slot] = nullptr;
+        return slots_.Release(slot, run);
     }
-    void Activate(std::uint8_t slot) { slots_.Activate(slot); }
+    void Activate(std::uint8_t slot, RunState run) { slots_.Activate(slot, run); }
     void SetTarget(std::uint8_t slot) { slots_.SetTarget(slot); }
 
     // The window in the slot, or none for a free or unknown slot.

@@ -93,8 +93,9 @@ class FakeScopeHost : public ScopeWindowHost,
     void ScopeWindowActivated(int slot) override {
         activated.push_back(slot);
         activeSlot = slot;
-        targetSlot = slot;
+        if (!link.IsPolling()) targetSlot = slot;
     }
+    void RunStarted(int slot) override { targetSlot = slot; }
     void EnableScopeControls() override { ++scopeControlsEnabled; }
     void SetControlsEnabled(bool on) override { controlsEnabled.push_back(on); }
     void SetRealTimeControlsEnabled(bool on) override { realTimeControlsEnabled.push_back(on); }
@@ -103,9 +104,13 @@ class FakeScopeHost : public ScopeWindowHost,
         shortcuts.push_back(key);
         return true;
     }
+    // As the main window: the run ends with the window that runs.
     void ScopeWindowClosed(int slot) override {
         closed.push_back(slot);
         windows.erase(slot);
+        if (!link.IsPolling() || slot != targetSlot) return;
+        instrument.StopRun();
+        SetRealTimeControlsEnabled(true);
     }
 
     std::function<void(UsbPictureStatus)> usbDone;

@@ -264,15 +264,17 @@ void ScopeWindowRunTest::closingFreesTheSlotAndStopsTheRun() {
     first->SetupFinished();
     QTest::mouseClick(first->Controls().BitBtn1, Qt::LeftButton);
     QVERIFY(host_->link.IsPolling());
+    QCOMPARE(host_->targetSlot, 0);
 
+    // Another window closing leaves the run with the window that runs.
     second->close();
-    QVERIFY(!host_->link.IsPolling());
-    QCOMPARE(host_->realTimeControlsEnabled, std::vector<bool>({false, true}));
+    QVERIFY(host_->link.IsPolling());
     QCOMPARE(host_->closed, std::vector<int>{3});
 
     first->close();
+    QVERIFY(!host_->link.IsPolling());
     QCOMPARE(host_->closed, std::vector<int>({3, 0}));
-    QCOMPARE(host_->realTimeControlsEnabled.size(), std::size_t{2});
+    QCOMPARE(host_->realTimeControlsEnabled, std::vector<bool>({false, true}));
 }
 
 }  // namespace wavetrak::testing

@@ -36,9 +36,10 @@ struct Window {
     Window() { model.LoadFrame(Shown()); }
 
     void Press(K key) {
-        const FrontPanelPress press = panel.Press(key, model.Frame());
+        const FrontPanelPress press = panel.Press(key, model.Scales());
         if (press.marker) SendUpdate(model.StepMarker(press.marker->target, press.marker->steps));
         if (press.message) harness.link.SendCommand(press.message->values, press.message->code);
+        if (press.scale) model.ScaleSent(*press.scale);
     }
     void SendUpdate(const ScopeViewUpdate& update) {
         if (update.command)
@@ -153,6 +154,47 @@ TEST(FrontPanelKeys, MarkersStopAtTheEndOfTheirRange) {
     EXPECT_EQ(window.model.Display().Ch1Position, 125);
     // Nothing more leaves once the marker stands at the end.
     EXPECT_EQ(sent.size(), 19u + 20u);
+}
+
+// Presses quicker than any frame each count, in order, and the readouts show what was sent;
+// a frame that reports a change of the scale is the instrument's word again.
+TEST(FrontPanelKeys, QuickPressesEachCountAndTheReadoutsFollow) {
+    Window window;
+    for (int i = 0; i < 3; ++i) window.Press(K::TimeBaseUp);
+    window.Press(K::VoltsUp);
+    window.Press(K::VoltsDown);
+    window.Press(K::VoltsDown);
+    EXPECT_EQ(window.Sent(), Message("0033000400180055") + Message("0033000400190056") +
+                                 Message("0033000400200057") + Message("0006000400060016") +
+                                 Message("0006000400050015") + Message("0006000400040014"));
+    EXPECT_EQ(window.model.Readouts().CT1, "10 ms");
+    EXPECT_EQ(window.model.Readouts().C1A, "50 mV");
+    EXPECT_EQ(window.model.Frame().TimeBase, 17);  // the traces keep their own scales
+    // A frame from before the commands took changes nothing; one that reports them does.
+    TScopeFrame polled = Shown();
+    polled.Ch1Data[3] = 90;
+    window.model.LoadFrame(polled);
+    EXPECT_EQ(window.model.Readouts().CT1, "10 ms");
+    polled.TimeBase = 20;
+    polled.Ch1VoltDiv = 4;
+    window.model.LoadFrame(polled);
+    EXPECT_EQ(window.model.Readouts().CT1, "10 ms");
+    polled.TimeBase = 12;  // then changed on the instrument itself
+    window.model.LoadFrame(polled);
+    EXPECT_EQ(window.model.Readouts().CT1, "20 us");
+    window.Press(K::TimeBaseUp);
+    EXPECT_EQ(window.model.Scales().timeBase, 13);
+}
+
+// While polling runs the presses wait in the deferral, where a later one of a scale takes
+// the place of the earlier: what leaves is the sum of them all.
+TEST(FrontPanelKeys, QuickPressesWhilePollingLeaveAsTheirSum) {
+    Window window;
+    window.harness.Feed(testing::ValueReply(31, {10}));
+    ASSERT_TRUE(window.harness.link.StartPolling());
+    for (int i = 0; i < 3; ++i) window.Press(K::TimeBaseUp);
+    window.harness.Advance(6 * InstrumentLink::PollIntervalMs);
+    EXPECT_EQ(window.Sent(), Message("0033000400200057"));
 }
 
 }  // namespace

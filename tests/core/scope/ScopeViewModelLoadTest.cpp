@@ -238,7 +238,7 @@ TEST(ScopeViewModel, UpdatesNameTheTextsAndListsThatChanged) {
     EXPECT_EQ(model.RadioButton3Click(2).changes, ChangedGridStyle);
     model.PaintBox1MouseDown(MouseButton::Left, 101, 100);
     EXPECT_EQ(model.PaintBox1MouseMove(120, 100).changes, ChangedCursorReadouts);
-    EXPECT_EQ(model.ToggleCh1Waveform().changes, ChangedNothing);
+    EXPECT_EQ(model.ToggleCh1Waveform().changes, ChangedParameters);  // its rows read ???
 }
 
 // While running, most polled frames repeat the one shown; drawing them again would cost

@@ -165,5 +165,37 @@ TEST(ScopeViewModel, PopupTogglesChangeTheFrame) {
     EXPECT_EQ(model.Frame().LimitHidden, 0);
 }
 
+// A toggle holds for the frames polled in after it, whose own flags say otherwise, until
+// the user sets it back; a hidden channel's rows read ??? at once.
+TEST(ScopeViewModel, PopupTogglesHoldOverLaterFramesUntilSetBack) {
+    ScopeViewModel model(SomeDay);
+    TScopeFrame polled = RampFrame();
+    model.LoadFrame(polled);
+    ASSERT_EQ(model.Parameters()[CPPCH1], "3.9mV");
+    model.ToggleCh1Waveform();
+    model.ToggleMathWaveform();
+    model.ToggleRangeDisplay();
+    for (std::size_t i = CPPCH1; i <= CWIDMCH1; ++i) EXPECT_EQ(model.Parameters()[i], "???");
+    EXPECT_EQ(model.Parameters()[CPPCH2], "2.3mV");
+    for (int frame = 0; frame < 2; ++frame) {
+        polled.Ch1Data[10 + frame] = 40;  // a new trace each time
+        model.LoadFrame(polled);
+        EXPECT_EQ(model.Frame().Ch1Off, 1);
+        EXPECT_EQ(model.Frame().MathShown, 0);
+        EXPECT_EQ(model.Frame().LimitHidden, polled.LimitHidden == 1 ? 0 : 1);
+        EXPECT_EQ(model.Parameters()[CPPCH1], "???");
+    }
+    model.ToggleCh1Waveform();
+    EXPECT_NE(model.Parameters()[CPPCH1], "???");
+    model.LoadFrame(polled);
+    EXPECT_EQ(model.Frame().Ch1Off, 0);
+    // The maths choice sets the channels anew.
+    model.ToggleCh2Waveform();
+    model.SetMathMode(MathOff);
+    model.LoadFrame(polled);
+    EXPECT_EQ(model.Frame().Ch2Off, 0);
+    EXPECT_EQ(model.Frame().MathShown, 0);
+}
+
 }  // namespace
 }  // namespace wavetrak
