@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "print/PrintReport.h"
-#include "scope/ScopeViewModel.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "scope/ScopeRenderer.h"
-#include "scope/ScopeViewModel.h"
+#include "scope/render/ScopeRenderer.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak {
 namespace {

@@ -14,10 +14,10 @@
 #include "MessageBoxes.h"
 #include "ScopeWindowHost.h"
 #include "StatusPanelWidget.h"
+#include "base/GlobalSettings.h"
 #include "control/ToolbarTable.h"
-#include "files/GlobalSettings.h"
-#include "scope/ScopeWindowPlaces.h"
-#include "scope/ScopeWindowTable.h"
+#include "scope/window/ScopeWindowPlaces.h"
+#include "scope/window/ScopeWindowTable.h"
 
 class QMdiArea;
 class QMdiSubWindow;

@@ -8,8 +8,8 @@
 #include "files/DataFile.h"
 #include "files/FileIo.h"
 #include "files/SigrokSessionFile.h"
-#include "scope/FrameCsv.h"
-#include "scope/SessionData.h"
+#include "scope/encode/FrameCsv.h"
+#include "scope/session/SessionData.h"
 
 namespace wavetrak::cli {
 namespace {

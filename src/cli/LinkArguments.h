@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "CliCommands.h"
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 namespace wavetrak::cli {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scope/ScopeViewModel.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak::cli {
 

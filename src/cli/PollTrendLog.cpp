@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <ostream>
 
-#include "scope/LocalTimeStamp.h"
-#include "scope/TrendLine.h"
+#include "scope/trend/LocalTimeStamp.h"
+#include "scope/trend/TrendLine.h"
 
 namespace wavetrak::cli {
 namespace {

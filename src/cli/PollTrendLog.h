@@ -7,7 +7,7 @@
 
 #include "files/TrendLogFile.h"
 #include "link/InstrumentLink.h"
-#include "scope/ScopeViewModel.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak::cli {
 

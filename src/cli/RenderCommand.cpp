@@ -9,11 +9,11 @@
 #include "UserSettings.h"
 #include "files/DataFile.h"
 #include "files/FileIo.h"
-#include "scope/BmpImage.h"
-#include "scope/PngImage.h"
-#include "scope/ScaledPicture.h"
-#include "scope/ScopeSvg.h"
-#include "scope/ScopeViewModel.h"
+#include "scope/encode/BmpImage.h"
+#include "scope/encode/PngImage.h"
+#include "scope/encode/ScopeSvg.h"
+#include "scope/render/ScaledPicture.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak::cli {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "CliCommands.h"
 #include "CliLinkSession.h"
-#include "scope/FrameFields.h"
+#include "scope/frame/FrameFields.h"
 
 namespace wavetrak::cli {
 namespace {

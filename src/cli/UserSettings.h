@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 namespace wavetrak::cli {
 

@@ -8,8 +8,8 @@
 
 #include "FuzzCheck.h"
 #include "PngReader.h"
-#include "scope/PngImage.h"
-#include "scope/ScaledPicture.h"
+#include "scope/encode/PngImage.h"
+#include "scope/render/ScaledPicture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace wavetrak;

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "scope/PngImage.h"
-#include "scope/ScopePictures.h"
-#include "scope/ScopeSvg.h"
-#include "scope/ScopeViewModel.h"
+#include "scope/encode/PngImage.h"
+#include "scope/encode/ScopeSvg.h"
+#include "scope/view/ScopePictures.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace {
 

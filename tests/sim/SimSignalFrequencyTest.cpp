@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "SignalGenerator.h"
-#include "scope/Measurements.h"
+#include "scope/measure/Measurements.h"
 
 namespace wavetrak::sim {
 namespace {

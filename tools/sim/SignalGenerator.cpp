@@ -5,7 +5,7 @@
 #include <numbers>
 #include <random>
 
-#include "scope/FrameTexts.h"
+#include "scope/frame/FrameTexts.h"
 
 namespace wavetrak::sim {
 namespace {

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 class QFrame;
 class QPushButton;

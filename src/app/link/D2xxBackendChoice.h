@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "D2xxBackend.h"
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 namespace wavetrak {
 

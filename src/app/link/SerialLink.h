@@ -9,7 +9,7 @@
 #include <functional>
 #include <span>
 
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "link/PortAccessMessage.h"
 #include "link/SerialPortSettings.h"
 #include "link/UserMessages.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 class QButtonGroup;
 class QLabel;

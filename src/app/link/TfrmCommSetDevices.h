@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "link/SerialDeviceList.h"
 
 namespace wavetrak {

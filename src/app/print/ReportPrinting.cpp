@@ -9,7 +9,7 @@
 
 #include "ReportJob.h"
 #include "TfrmPrintSetup.h"
-#include "scope/ScopeWindowTable.h"
+#include "scope/window/ScopeWindowTable.h"
 
 namespace wavetrak {
 

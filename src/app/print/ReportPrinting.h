@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "print/PrintReport.h"
 #include "print/ReportWindow.h"
 

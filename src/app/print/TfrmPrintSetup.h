@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 class QCheckBox;
 class QPushButton;

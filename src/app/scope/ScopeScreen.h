@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "scope/ScopeRaster.h"
-#include "scope/ScopeViewUpdate.h"
+#include "scope/render/ScopeRaster.h"
+#include "scope/view/ScopeViewUpdate.h"
 
 namespace wavetrak {
 

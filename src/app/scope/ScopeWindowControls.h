@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "scope/Measurements.h"
+#include "scope/measure/Measurements.h"
 
 class QComboBox;
 class QFileDialog;

@@ -11,7 +11,7 @@
 #include "ScopeWindowControls.h"
 #include "TrendPlot.h"
 #include "control/FrontPanelKeys.h"
-#include "scope/TrendLine.h"
+#include "scope/trend/TrendLine.h"
 
 namespace wavetrak {
 namespace {

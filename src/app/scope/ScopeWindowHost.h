@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "ScopeInstrument.h"
-#include "scope/ScopeRaster.h"
+#include "scope/render/ScopeRaster.h"
 
 namespace wavetrak {
 

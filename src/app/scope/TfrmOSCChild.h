@@ -10,15 +10,15 @@
 
 #include "ScopeWindowControls.h"
 #include "ScopeWindowHost.h"
+#include "base/ScopeFrame.h"
 #include "control/FrontPanelKeys.h"
 #include "files/FileIo.h"
 #include "files/HistoryExport.h"
 #include "files/TrendLogFile.h"
-#include "scope/FrameHistory.h"
-#include "scope/ScopeFrame.h"
-#include "scope/ScopePictures.h"
-#include "scope/ScopeViewModel.h"
-#include "scope/TrendSeries.h"
+#include "scope/history/FrameHistory.h"
+#include "scope/trend/TrendSeries.h"
+#include "scope/view/ScopePictures.h"
+#include "scope/view/ScopeViewModel.h"
 
 class QKeyEvent;
 class QMouseEvent;

@@ -16,7 +16,7 @@
 
 #include "TfrmOSCChild.h"
 #include "files/HistoryExport.h"
-#include "scope/LocalTimeStamp.h"
+#include "scope/trend/LocalTimeStamp.h"
 
 namespace wavetrak {
 

@@ -15,11 +15,11 @@
 #include "TfrmOSCChild.h"
 #include "files/FileIo.h"
 #include "files/SigrokSessionFile.h"
-#include "scope/FrameCsv.h"
-#include "scope/PngImage.h"
-#include "scope/ScaledPicture.h"
-#include "scope/ScopeSvg.h"
-#include "scope/SessionData.h"
+#include "scope/encode/FrameCsv.h"
+#include "scope/encode/PngImage.h"
+#include "scope/encode/ScopeSvg.h"
+#include "scope/render/ScaledPicture.h"
+#include "scope/session/SessionData.h"
 
 namespace wavetrak {
 namespace {

@@ -17,7 +17,7 @@
 #include "files/FileIo.h"
 #include "files/NotesFile.h"
 #include "link/PictureBuffer.h"
-#include "scope/BmpImage.h"
+#include "scope/encode/BmpImage.h"
 
 namespace wavetrak {
 

@@ -8,8 +8,8 @@
 
 #include "TfrmOSCChild.h"
 #include "TrendPlot.h"
-#include "scope/LocalTimeStamp.h"
-#include "scope/TrendLine.h"
+#include "scope/trend/LocalTimeStamp.h"
+#include "scope/trend/TrendLine.h"
 
 namespace wavetrak {
 namespace {

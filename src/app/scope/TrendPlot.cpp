@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scope/TrendLine.h"
+#include "scope/trend/TrendLine.h"
 
 namespace wavetrak {
 namespace {

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <cstddef>
 
-#include "scope/TrendSeries.h"
+#include "scope/trend/TrendSeries.h"
 
 namespace wavetrak {
 

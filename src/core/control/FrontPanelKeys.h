@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ScopeFrame.h"
 #include "control/ControlMenuTable.h"
-#include "scope/ScopeFrame.h"
-#include "scope/ScopeHitTest.h"
 #include "scope/SentScales.h"
+#include "scope/view/ScopeHitTest.h"
 
 namespace wavetrak {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ScopeFrame.h"
 #include "control/ControlEnabling.h"
-#include "scope/ScopeFrame.h"
 
 namespace wavetrak {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ScopeFrame.h"
 #include "files/FileIo.h"
-#include "scope/ScopeFrame.h"
 
 namespace wavetrak {
 

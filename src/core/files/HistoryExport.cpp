@@ -11,9 +11,9 @@
 #include <system_error>
 
 #include "files/DataFile.h"
-#include "scope/LocalTimeStamp.h"
-#include "scope/ScopeViewModel.h"
-#include "scope/TrendLine.h"
+#include "scope/trend/LocalTimeStamp.h"
+#include "scope/trend/TrendLine.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak {
 namespace {

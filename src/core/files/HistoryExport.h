@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/FileIo.h"
-#include "scope/FrameHistory.h"
+#include "scope/history/FrameHistory.h"
 
 namespace wavetrak {
 

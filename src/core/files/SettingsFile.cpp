@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "files/XdgFolder.h"
-#include "scope/FrameHistory.h"
+#include "scope/history/FrameHistory.h"
 
 namespace wavetrak {
 namespace {

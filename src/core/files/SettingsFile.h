@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/GlobalSettings.h"
 #include "files/FileIo.h"
-#include "files/GlobalSettings.h"
 #include "files/IniFile.h"
 
 namespace wavetrak {

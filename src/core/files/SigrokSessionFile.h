@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "scope/SessionData.h"
+#include "scope/session/SessionData.h"
 
 namespace wavetrak {
 

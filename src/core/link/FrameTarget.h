@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scope/ScopeFrame.h"
+#include "base/ScopeFrame.h"
 
 namespace wavetrak {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "base/CommandCodes.h"
 #include "link/CommandEncoder.h"
 #include "link/DataRequests.h"
 #include "link/DecimalText.h"
-#include "scope/KnobCodes.h"
 
 namespace wavetrak {
 

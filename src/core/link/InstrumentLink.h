@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/ScopeFrame.h"
 #include "link/CommandDeferral.h"
 #include "link/LinkPorts.h"
 #include "link/PictureBuffer.h"
@@ -16,7 +17,6 @@
 #include "link/ReplyGate.h"
 #include "link/SetupSequence.h"
 #include "link/UsbPictureTransfer.h"
-#include "scope/ScopeFrame.h"
 
 namespace wavetrak {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/ScopeFrame.h"
 #include "link/PictureBuffer.h"
 #include "link/ReplyBody.h"
-#include "scope/ScopeFrame.h"
 
 namespace wavetrak {
 

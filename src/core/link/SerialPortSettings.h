@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 
 namespace wavetrak {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ScopeFrame.h"
 #include "link/ReplyBody.h"
-#include "scope/ScopeFrame.h"
 
 namespace wavetrak {
 

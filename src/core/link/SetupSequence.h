@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "scope/ScopeFrame.h"
+#include "base/ScopeFrame.h"
 
 namespace wavetrak {
 

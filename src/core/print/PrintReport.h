@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "print/PageCanvas.h"
 #include "print/ReportWindow.h"
 

@@ -1,6 +1,6 @@
 #include "print/ReportPicture.h"
 
-#include "scope/ScreenGeometry.h"
+#include "scope/render/ScreenGeometry.h"
 
 namespace wavetrak {
 namespace {

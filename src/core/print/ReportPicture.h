@@ -1,8 +1,8 @@
 #pragma once
 
-#include "files/GlobalSettings.h"
+#include "base/GlobalSettings.h"
 #include "print/PageCanvas.h"
-#include "scope/ScopeRaster.h"
+#include "scope/render/ScopeRaster.h"
 
 namespace wavetrak {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "scope/FrameTexts.h"
+#include "scope/frame/FrameTexts.h"
 
 namespace wavetrak {
 namespace {

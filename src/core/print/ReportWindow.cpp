@@ -1,6 +1,6 @@
 #include "print/ReportWindow.h"
 
-#include "scope/ScopeViewModel.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "scope/Measurements.h"
-#include "scope/ScopeRaster.h"
-#include "scope/SettingsReadouts.h"
+#include "scope/frame/SettingsReadouts.h"
+#include "scope/measure/Measurements.h"
+#include "scope/render/ScopeRaster.h"
 
 namespace wavetrak {
 

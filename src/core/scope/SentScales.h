@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "scope/ScopeFrame.h"
+#include "base/ScopeFrame.h"
 
 namespace wavetrak {
 

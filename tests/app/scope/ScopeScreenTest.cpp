@@ -16,7 +16,7 @@
 
 #include "ScopeScreen.h"
 #include "ScopeScreenTest.h"
-#include "scope/ScreenGeometry.h"
+#include "scope/render/ScreenGeometry.h"
 
 namespace wavetrak::testing {
 

@@ -18,8 +18,8 @@
 #include "ScopeScreen.h"
 #include "TrendPlot.h"
 #include "files/HistoryExport.h"
-#include "scope/LocalTimeStamp.h"
-#include "scope/TrendLine.h"
+#include "scope/trend/LocalTimeStamp.h"
+#include "scope/trend/TrendLine.h"
 
 namespace wavetrak::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "FileSizeLimit.h"
-#include "scope/FrameCsv.h"
+#include "scope/encode/FrameCsv.h"
 
 namespace wavetrak::testing {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "files/DataFile.h"
 #include "link/PictureBuffer.h"
-#include "scope/BmpImage.h"
+#include "scope/encode/BmpImage.h"
 
 namespace wavetrak::testing {
 

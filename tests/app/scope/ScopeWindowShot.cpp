@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "FakeScopeHost.h"
+#include "base/GlobalSettings.h"
 #include "files/DataFile.h"
-#include "files/GlobalSettings.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

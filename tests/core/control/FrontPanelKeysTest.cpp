@@ -7,7 +7,7 @@
 
 #include "link/CommandEncoder.h"
 #include "link/LinkHarness.h"
-#include "scope/ScopeViewModel.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak {
 namespace {

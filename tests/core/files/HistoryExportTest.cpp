@@ -10,7 +10,7 @@
 #include "FileSizeLimit.h"
 
 #include "TempFolder.h"
-#include "scope/LocalTimeStamp.h"
+#include "scope/trend/LocalTimeStamp.h"
 
 namespace wavetrak {
 namespace {

@@ -5,7 +5,7 @@
 #include "RecordingCanvas.h"
 #include "print/PrintReport.h"
 #include "print/ReportPicture.h"
-#include "scope/ScopeViewModel.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak {
 namespace {

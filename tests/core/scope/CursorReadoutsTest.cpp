@@ -1,4 +1,4 @@
-#include "scope/CursorReadouts.h"
+#include "scope/measure/CursorReadouts.h"
 
 #include <gtest/gtest.h>
 

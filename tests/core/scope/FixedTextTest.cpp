@@ -1,4 +1,4 @@
-#include "scope/FixedText.h"
+#include "scope/frame/FixedText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scope/FrameCsv.h"
+#include "scope/encode/FrameCsv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scope/FrameHistory.h"
+#include "scope/history/FrameHistory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scope/Measurements.h"
+#include "scope/measure/Measurements.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scope/NotesHeader.h"
+#include "scope/view/NotesHeader.h"
 
 namespace wavetrak {
 

@@ -1,4 +1,4 @@
-#include "scope/NotesHeader.h"
+#include "scope/view/NotesHeader.h"
 
 #include <gtest/gtest.h>
 

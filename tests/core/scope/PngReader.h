@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scope/DisplayColors.h"
+#include "base/DisplayColors.h"
 
 namespace wavetrak::test {
 

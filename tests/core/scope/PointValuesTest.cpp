@@ -1,10 +1,10 @@
-#include "scope/PointValues.h"
+#include "scope/frame/PointValues.h"
 
 #include <gtest/gtest.h>
 
-#include "scope/ChannelMaths.h"
-#include "scope/Measurements.h"
-#include "scope/ScaleUnits.h"
+#include "scope/frame/ScaleUnits.h"
+#include "scope/maths/ChannelMaths.h"
+#include "scope/measure/Measurements.h"
 
 namespace wavetrak {
 namespace {

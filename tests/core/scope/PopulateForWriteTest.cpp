@@ -1,4 +1,4 @@
-#include "scope/PopulateForWrite.h"
+#include "scope/history/PopulateForWrite.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>

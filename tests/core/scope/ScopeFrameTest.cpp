@@ -1,4 +1,4 @@
-#include "scope/ScopeFrame.h"
+#include "base/ScopeFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <random>
 
-#include "scope/FrameTexts.h"
+#include "scope/frame/FrameTexts.h"
 
 namespace wavetrak {
 namespace {

@@ -1,4 +1,4 @@
-#include "scope/ScopePictures.h"
+#include "scope/view/ScopePictures.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "scope/ModelDate.h"
-#include "scope/ScopeHitTest.h"
+#include "scope/view/ScopeHitTest.h"
 
 namespace wavetrak {
 namespace {

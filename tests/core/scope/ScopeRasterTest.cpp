@@ -1,4 +1,4 @@
-#include "scope/ScopeRaster.h"
+#include "scope/render/ScopeRaster.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "PngReader.h"
-#include "scope/BmpImage.h"
-#include "scope/PngImage.h"
-#include "scope/ScaledPicture.h"
+#include "scope/encode/BmpImage.h"
+#include "scope/encode/PngImage.h"
+#include "scope/render/ScaledPicture.h"
 
 namespace wavetrak {
 namespace {

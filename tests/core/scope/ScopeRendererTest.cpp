@@ -1,4 +1,4 @@
-#include "scope/ScopeRenderer.h"
+#include "scope/render/ScopeRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <random>
 #include <set>
 
-#include "scope/ChannelTraces.h"
-#include "scope/DragRedraw.h"
-#include "scope/MarkerFont.h"
-#include "scope/ScopeViewModel.h"
-#include "scope/ScreenGeometry.h"
-#include "scope/TraceZoom.h"
+#include "scope/render/ChannelTraces.h"
+#include "scope/render/DragRedraw.h"
+#include "scope/render/MarkerFont.h"
+#include "scope/render/ScreenGeometry.h"
+#include "scope/render/TraceZoom.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak {
 namespace {

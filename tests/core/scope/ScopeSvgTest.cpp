@@ -1,4 +1,4 @@
-#include "scope/ScopeSvg.h"
+#include "scope/encode/ScopeSvg.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "scope/ChannelMarks.h"
-#include "scope/ScopeRenderer.h"
-#include "scope/ScreenGeometry.h"
-#include "scope/ScreenShapes.h"
-#include "scope/WaveformLayers.h"
+#include "scope/render/ChannelMarks.h"
+#include "scope/render/ScopeRenderer.h"
+#include "scope/render/ScreenGeometry.h"
+#include "scope/render/ScreenShapes.h"
+#include "scope/render/WaveformLayers.h"
 
 // A namespace of its own: a unity build puts this file beside the renderer's tests.
 namespace wavetrak::svg_test {

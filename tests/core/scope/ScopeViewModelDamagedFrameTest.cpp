@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "scope/ScopeViewModel.h"
+#include "scope/view/ScopeViewModel.h"
 
 #include "scope/ModelDate.h"
 

@@ -1,4 +1,4 @@
-#include "scope/ScopeViewModel.h"
+#include "scope/view/ScopeViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "scope/ChannelMaths.h"
 #include "scope/ModelDate.h"
+#include "scope/maths/ChannelMaths.h"
 
 namespace wavetrak {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "scope/ChannelMaths.h"
-#include "scope/ScopeViewModel.h"
+#include "scope/maths/ChannelMaths.h"
+#include "scope/view/ScopeViewModel.h"
 
 #include "scope/ModelDate.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "scope/ChannelMaths.h"
-#include "scope/ScopeHitTest.h"
-#include "scope/ScopeViewModel.h"
-#include "scope/ScreenGeometry.h"
+#include "scope/maths/ChannelMaths.h"
+#include "scope/render/ScreenGeometry.h"
+#include "scope/view/ScopeHitTest.h"
+#include "scope/view/ScopeViewModel.h"
 
 #include "scope/ModelDate.h"
 

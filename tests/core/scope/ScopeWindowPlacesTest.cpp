@@ -1,4 +1,4 @@
-#include "scope/ScopeWindowPlaces.h"
+#include "scope/window/ScopeWindowPlaces.h"
 
 #include <gtest/gtest.h>
 

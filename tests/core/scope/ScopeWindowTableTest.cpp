@@ -1,4 +1,4 @@
-#include "scope/ScopeWindowTable.h"
+#include "scope/window/ScopeWindowTable.h"
 
 #include <gtest/gtest.h>
 

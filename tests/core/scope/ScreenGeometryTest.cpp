@@ -1,4 +1,4 @@
-#include "scope/ScreenGeometry.h"
+#include "scope/render/ScreenGeometry.h"
 
 #include <gtest/gtest.h>
 

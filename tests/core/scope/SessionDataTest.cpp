@@ -1,8 +1,8 @@
-#include "scope/SessionData.h"
+#include "scope/session/SessionData.h"
 
 #include <gtest/gtest.h>
 
-#include "scope/PointValues.h"
+#include "scope/frame/PointValues.h"
 
 namespace wavetrak {
 namespace {

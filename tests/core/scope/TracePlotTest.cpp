@@ -1,4 +1,4 @@
-#include "scope/TracePlot.h"
+#include "scope/render/TracePlot.h"
 
 #include <gtest/gtest.h>
 

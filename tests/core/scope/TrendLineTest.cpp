@@ -1,4 +1,4 @@
-#include "scope/TrendLine.h"
+#include "scope/trend/TrendLine.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "scope/LocalTimeStamp.h"
+#include "scope/trend/LocalTimeStamp.h"
 
 namespace wavetrak {
 namespace {

@@ -1,4 +1,4 @@
-#include "scope/TrendSeries.h"
+#include "scope/trend/TrendSeries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,31 @@
+#include "scope/view/ScopePainter.h"
+
+#include "scope/render/DragRedraw.h"
+#include "scope/render/ScopeRenderer.h"
+
+namespace wavetrak {
+
+void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
+                      const ScopeDisplayState& state, const DisplayColors& colors,
+                      ScopeRaster& bitmap, ScopeRaster& screen) {
+    const ScopeRedraw redraw = update.redraw;
+    if (HasRedraw(redraw, RedrawFull)) {
+        RenderScope(frame, state, colors, bitmap);
+        screen = bitmap;
+    }
+    if (HasRedraw(redraw, RedrawSceneWithoutCursors)) {
+        RenderSceneWithoutCursors(frame, state, colors, bitmap);
+    }
+    if (HasRedraw(redraw, RedrawTriggerLevelMark) && TriggersOnChannel(frame)) {
+        DrawTriggerLevelMark(update.shownTriggerLevel, bitmap);
+    }
+    if (HasRedraw(redraw, RedrawChannelMarks)) DrawChannelMarks(frame, state, colors, bitmap);
+    if (HasRedraw(redraw, RedrawTriggerPosMark)) {
+        DrawTriggerPosMark(update.shownTriggerPosition, bitmap);
+    }
+    if (HasRedraw(redraw, RedrawCopyBitmap)) screen = bitmap;
+    if (HasRedraw(redraw, RedrawCursorsDirect))
+        DrawCursorsDirect(state.Cursors, colors.Cursor, screen);
+}
+
+}  // namespace wavetrak

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/DisplayColors.h"
+#include "base/ScopeFrame.h"
+#include "scope/frame/ScopeDisplayState.h"
+#include "scope/render/ScopeRaster.h"
+#include "scope/view/ScopeViewUpdate.h"
+
+namespace wavetrak {
+
+// Carries out the redraw an operation of the scope view model asked for, in the order of
+// its flags. bitmap is the window's ScopeBitmap, screen the picture its paint box shows.
+void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
+                      const ScopeDisplayState& state, const DisplayColors& colors,
+                      ScopeRaster& bitmap, ScopeRaster& screen);
+
+}  // namespace wavetrak
