@@ -1,0 +1,5 @@
+// Compiled as part of the link, which uses only the bottom layer: the build must refuse
+// this include (the test expects the failure).
+#include "base/GlobalSettings.h"
+#include "files/DataFile.h"
+#include "link/InstrumentLink.h"
