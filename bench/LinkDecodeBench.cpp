@@ -72,15 +72,15 @@ std::string SettingsReply() {
 }
 
 void FeedInChunks(benchmark::State& state, const std::string& reply) {
-    QuietTimer timer1, timer4;
+    QuietTimer replyTimer, pollTimer;
     QuietPorts quiet;
     InstrumentLink link(
-        LinkPorts{quiet, timer1, timer4, quiet, quiet, quiet, quiet, quiet, quiet, quiet});
+        LinkPorts{quiet, replyTimer, pollTimer, quiet, quiet, quiet, quiet, quiet, quiet, quiet});
     const auto chunkSize = static_cast<std::size_t>(state.range(0));
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(reply.data());
     for (auto _ : state) {
         for (std::size_t pos = 0; pos < reply.size(); pos += chunkSize) {
-            link.COMMReceiveData({bytes + pos, std::min(chunkSize, reply.size() - pos)});
+            link.ReceiveBytes({bytes + pos, std::min(chunkSize, reply.size() - pos)});
         }
         benchmark::DoNotOptimize(link.ReceiveFrame().Ch2Data[499]);
     }
@@ -109,7 +109,7 @@ struct QueuedReply : UsbConnection, UsbPresenceClient {
                 std::min<std::size_t>(count, reply_.size())};
     }
     void UsbDataReceived(std::span<const std::uint8_t> bytes) override {
-        link_.COMMReceiveData(bytes);
+        link_.ReceiveBytes(bytes);
     }
     void UsbDeviceLost() override {}
     void UsbDeviceBack() override {}
@@ -121,15 +121,15 @@ struct QueuedReply : UsbConnection, UsbPresenceClient {
 // One pass of the USB poll that finds a whole 203 reply queued: the longest the event
 // loop is held by reading and decoding a reply (the read itself never waits).
 void BM_UsbPollPassWithTracesReply(benchmark::State& state) {
-    QuietTimer timer1, timer4;
+    QuietTimer replyTimer, pollTimer;
     QuietPorts quiet;
     InstrumentLink link(
-        LinkPorts{quiet, timer1, timer4, quiet, quiet, quiet, quiet, quiet, quiet, quiet});
+        LinkPorts{quiet, replyTimer, pollTimer, quiet, quiet, quiet, quiet, quiet, quiet, quiet});
     QueuedReply usb(link, TracesReply());
     UsbPresenceWatch watch(usb, quiet, usb);
     watch.OpenAtStart();
     for (auto _ : state) {
-        watch.Timer3Timer();
+        watch.UsbPollTick();
         benchmark::DoNotOptimize(link.ReceiveFrame().Ch2Data[499]);
     }
 }

@@ -59,7 +59,7 @@ BENCHMARK(BM_RenderScope);
 void BM_LoadFrameWithFullRender(benchmark::State& state) {
     const TScopeFrame frame = BusyFrame();
     ScopeViewModel model(CalendarDate{2026, 12, 15});
-    model.ComboBox1Change(3);
+    model.SelectCursorType(3);
     const DisplayColors colors;
     ScopeRaster bitmap;
     ScopeRaster screen;
@@ -79,7 +79,7 @@ void BM_LoadNewFrameWithFullRender(benchmark::State& state) {
     std::rotate(frames[1].Ch1Data.begin(), frames[1].Ch1Data.begin() + 7,
                 frames[1].Ch1Data.begin() + TracePoints);
     ScopeViewModel model(CalendarDate{2026, 12, 15});
-    model.ComboBox1Change(3);
+    model.SelectCursorType(3);
     const DisplayColors colors;
     ScopeRaster bitmap;
     ScopeRaster screen;

@@ -118,13 +118,13 @@ bool PickItem(const SelectorItems& items, std::optional<int> index, std::string_
 // The user's steps in the new window, in the order of the options' list.
 bool ApplyOptions(const RenderOptions& options, ScopeViewModel& model) {
     if (options.math) model.SetMathMode(static_cast<std::uint8_t>(*options.math));
-    if (options.grid) model.RadioButton3Click(*options.grid);
-    if (options.cursor) model.ComboBox1Change(*options.cursor);
+    if (options.grid) model.SelectGridStyle(*options.grid);
+    if (options.cursor) model.SelectCursorType(*options.cursor);
     return PickItem(model.Ch1VoltItems(), options.volts1, "--volts1",
-                    &ScopeViewModel::ComboBox2Change, model) &&
+                    &ScopeViewModel::SelectChannel1Scale, model) &&
            PickItem(model.Ch2VoltItems(), options.volts2, "--volts2",
-                    &ScopeViewModel::ComboBox3Change, model) &&
-           PickItem(model.TimeItems(), options.time, "--time", &ScopeViewModel::ComboBox4Change,
+                    &ScopeViewModel::SelectChannel2Scale, model) &&
+           PickItem(model.TimeItems(), options.time, "--time", &ScopeViewModel::SelectTimeScale,
                     model);
 }
 

@@ -42,7 +42,7 @@ void Feed(LinkHarness& h, FuzzedDataProvider& input, std::size_t maxChunk, std::
     static std::array<std::uint8_t, LargestChunk> buffer;
     const auto size = input.ConsumeIntegralInRange<std::size_t>(0, maxChunk);
     const std::size_t got = input.ConsumeData(buffer.data(), size);
-    h.link.COMMReceiveData(std::span(buffer).first(got));
+    h.link.ReceiveBytes(std::span(buffer).first(got));
     fed += got;
 }
 
@@ -59,7 +59,7 @@ void ArmBox(LinkHarness& h, FuzzedDataProvider& input, std::uint64_t& fed) {
     if (input.ConsumeBool()) {
         const auto size = input.ConsumeIntegralInRange<std::size_t>(0, 4096);
         loop = [&h, &fed, chunk = input.ConsumeBytes<std::uint8_t>(size)] {
-            h.link.COMMReceiveData(chunk);
+            h.link.ReceiveBytes(chunk);
             fed += chunk.size();
         };
     } else {

@@ -98,21 +98,21 @@ void Act(Window& w, const TScopeFrame& frame, FuzzedDataProvider& input) {
     ScopeViewModel& m = w.model;
     switch (input.ConsumeEnum<Action>()) {
         case Action::MouseDown:
-            w.Show(m.PaintBox1MouseDown(Button(input), Coordinate(input, x), Coordinate(input, y)));
+            w.Show(m.PressMouse(Button(input), Coordinate(input, x), Coordinate(input, y)));
             break;
         case Action::MouseMove:
-            w.Show(m.PaintBox1MouseMove(Coordinate(input, x), Coordinate(input, y)));
+            w.Show(m.MoveMouse(Coordinate(input, x), Coordinate(input, y)));
             break;
         case Action::MouseUp:
-            w.Show(m.PaintBox1MouseUp(Button(input), Coordinate(input, x), Coordinate(input, y)));
+            w.Show(m.ReleaseMouse(Button(input), Coordinate(input, x), Coordinate(input, y)));
             break;
         case Action::Drag: {
             const MouseButton button = Button(input);
-            w.Show(m.PaintBox1MouseDown(button, Coordinate(input, x), Coordinate(input, y)));
+            w.Show(m.PressMouse(button, Coordinate(input, x), Coordinate(input, y)));
             const int moves = input.ConsumeIntegralInRange<int>(0, 8);
             for (int i = 0; i < moves; ++i)
-                w.Show(m.PaintBox1MouseMove(Coordinate(input, x), Coordinate(input, y)));
-            w.Show(m.PaintBox1MouseUp(button, Coordinate(input, x), Coordinate(input, y)));
+                w.Show(m.MoveMouse(Coordinate(input, x), Coordinate(input, y)));
+            w.Show(m.ReleaseMouse(button, Coordinate(input, x), Coordinate(input, y)));
             break;
         }
         case Action::MathMode:
@@ -124,19 +124,19 @@ void Act(Window& w, const TScopeFrame& frame, FuzzedDataProvider& input) {
             w.Show(m.LoadFrame(frame));
             break;
         case Action::Grid:
-            w.Show(m.RadioButton3Click(input.ConsumeIntegralInRange<int>(-1, 3)));
+            w.Show(m.SelectGridStyle(input.ConsumeIntegralInRange<int>(-1, 3)));
             break;
         case Action::CursorType:
-            w.Show(m.ComboBox1Change(input.ConsumeIntegralInRange<int>(-1, 4)));
+            w.Show(m.SelectCursorType(input.ConsumeIntegralInRange<int>(-1, 4)));
             break;
         case Action::Ch1Volts:
-            w.Show(m.ComboBox2Change(input.ConsumeIntegralInRange<int>(-1, 12)));
+            w.Show(m.SelectChannel1Scale(input.ConsumeIntegralInRange<int>(-1, 12)));
             break;
         case Action::Ch2Volts:
-            w.Show(m.ComboBox3Change(input.ConsumeIntegralInRange<int>(-1, 12)));
+            w.Show(m.SelectChannel2Scale(input.ConsumeIntegralInRange<int>(-1, 12)));
             break;
         case Action::Time:
-            w.Show(m.ComboBox4Change(input.ConsumeIntegralInRange<int>(-1, 30)));
+            w.Show(m.SelectTimeScale(input.ConsumeIntegralInRange<int>(-1, 30)));
             break;
         case Action::Toggle:
             w.Show(Toggle(m, input.ConsumeIntegralInRange<int>(0, 4)));

@@ -9,24 +9,24 @@ LinkTransports::LinkTransports(ShellPorts ports, std::unique_ptr<D2xxBackend> us
       usb_(std::move(usbBackend), ports.messages),
       poll_(usb_, ports.messages, static_cast<UsbPollClient&>(*this)),
       output_(serial_, &usb_),
-      link_(LinkPorts{output_, timer1_, timer4_, ports.messages, ports.status, ports.controls,
-                      ports.frames, ports.capture, ports.pictureFile, usb_}) {
+      link_(LinkPorts{output_, replyTimer_, pollTimer_, ports.messages, ports.status,
+                      ports.controls, ports.frames, ports.capture, ports.pictureFile, usb_}) {
     // While polling, the serial port and the USB device are read at the link's own events:
     // the link passes frames on at its ticks anyway. Bytes that were waiting when the
     // time-out expired broke the silence it measures, and their chunk restarts it.
-    timer1_.SetHandler([this] {
-        if (!ReadWaiting()) link_.Timer1Timer();
+    replyTimer_.SetHandler([this] {
+        if (!ReadWaiting()) link_.ReplyTimeout();
     });
-    timer4_.SetHandler([this] {
+    pollTimer_.SetHandler([this] {
         ReadWaiting();
         // What was read may have ended the run (the USB device found gone).
-        if (link_.IsPolling()) link_.Timer4Timer();
+        if (link_.IsPolling()) link_.PollTick();
     });
-    timer4_.SetActivityHandler([this](bool polling) {
+    pollTimer_.SetActivityHandler([this](bool polling) {
         serial_.ReadAtOwnPace(polling);
         poll_.ReadAtOwnPace(polling);
     });
-    timer1_.SetActivityHandler([this](bool waiting) { poll_.ExpectReply(waiting); });
+    replyTimer_.SetActivityHandler([this](bool waiting) { poll_.ExpectReply(waiting); });
     serial_.SetReceiver([this](std::span<const std::uint8_t> bytes) { Receive(bytes); });
     connect(&serial_, &SerialLink::portOpened, this, [this] { link_.SerialPortOpened(); });
     connect(&serial_, &SerialLink::portClosed, this, [this] { link_.SerialPortClosed(); });
@@ -63,7 +63,7 @@ bool LinkTransports::ReadWaiting() {
 
 void LinkTransports::Receive(std::span<const std::uint8_t> bytes) {
     if (tap_) tap_(bytes);
-    link_.COMMReceiveData(bytes);
+    link_.ReceiveBytes(bytes);
 }
 
 void LinkTransports::UsbDeviceLost() {

@@ -80,8 +80,8 @@ class LinkTransports : public QObject, private UsbPollClient {
     D2XXUnit usb_;
     UsbPoll poll_;
     TransportOutput output_;
-    QtLinkTimer timer1_;
-    QtLinkTimer timer4_;
+    QtLinkTimer replyTimer_;
+    QtLinkTimer pollTimer_;
     InstrumentLink link_;
     ByteTap tap_;
     QTimer pictureStepper_;

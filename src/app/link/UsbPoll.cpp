@@ -42,7 +42,7 @@ void UsbPoll::ReadAtOwnPace(bool on) {
 bool UsbPoll::ReadWaiting() {
     bool delivered = false;
     while (active_ && ownPace_ && watch_.UsbDeviceOpen()) {
-        const std::size_t n = watch_.Timer3Timer();
+        const std::size_t n = watch_.UsbPollTick();
         if (n == 0) break;
         delivered = true;
         if (n < UsbPresenceWatch::ReadSize) break;

@@ -50,7 +50,7 @@ class UsbPoll : public QObject, private UsbConnection, private UsbPresenceClient
     int PassIntervalMs() const { return timer_.isActive() ? timer_.interval() : 0; }
 
     // One pass of the poll.
-    void Timer3Timer() { watch_.Timer3Timer(); }
+    void Timer3Timer() { watch_.UsbPollTick(); }
 
   private:
     bool OpenDevice() override;

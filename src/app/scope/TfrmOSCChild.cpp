@@ -84,17 +84,17 @@ void TfrmOSCChild::ConnectScopePage() {
     connect(c_.PaintBox1, &ScopeScreen::mouseReleased, this, &TfrmOSCChild::PaintBox1MouseUp);
     for (std::size_t tag = 0; tag < c_.GridButtons.size(); ++tag) {
         connect(c_.GridButtons[tag], &QRadioButton::clicked, this,
-                [this, tag] { Apply(model_.RadioButton3Click(static_cast<int>(tag))); });
+                [this, tag] { Apply(model_.SelectGridStyle(static_cast<int>(tag))); });
     }
     // "activated" fires for the user's choice only, so filling a list never re-enters.
     connect(c_.ComboBox1, &QComboBox::activated, this,
-            [this](int index) { Apply(model_.ComboBox1Change(index)); });
+            [this](int index) { Apply(model_.SelectCursorType(index)); });
     connect(c_.ComboBox2, &QComboBox::activated, this,
-            [this](int index) { Apply(model_.ComboBox2Change(index)); });
+            [this](int index) { Apply(model_.SelectChannel1Scale(index)); });
     connect(c_.ComboBox3, &QComboBox::activated, this,
-            [this](int index) { Apply(model_.ComboBox3Change(index)); });
+            [this](int index) { Apply(model_.SelectChannel2Scale(index)); });
     connect(c_.ComboBox4, &QComboBox::activated, this,
-            [this](int index) { Apply(model_.ComboBox4Change(index)); });
+            [this](int index) { Apply(model_.SelectTimeScale(index)); });
     connect(c_.Ch1Waveform, &QAction::triggered, this,
             [this] { Apply(model_.ToggleCh1Waveform()); });
     connect(c_.Ch2Waveform, &QAction::triggered, this,
@@ -222,15 +222,15 @@ void TfrmOSCChild::SetNotesLines(const std::vector<std::string>& lines) {
 
 void TfrmOSCChild::PaintBox1MouseDown(MouseButton button, int x, int y) {
     popupAt_ = QPoint(x, y);
-    Apply(model_.PaintBox1MouseDown(button, x, y));
+    Apply(model_.PressMouse(button, x, y));
 }
 
 void TfrmOSCChild::PaintBox1MouseMove(int x, int y) {
-    Apply(model_.PaintBox1MouseMove(x, y));
+    Apply(model_.MoveMouse(x, y));
 }
 
 void TfrmOSCChild::PaintBox1MouseUp(MouseButton button, int x, int y) {
-    Apply(model_.PaintBox1MouseUp(button, x, y));
+    Apply(model_.ReleaseMouse(button, x, y));
 }
 
 void TfrmOSCChild::ScrollBar1Scroll() {

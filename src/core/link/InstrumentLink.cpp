@@ -23,8 +23,8 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 InstrumentLink::InstrumentLink(LinkPorts ports)
     : ports_(ports),
       receiveFrame_(ZeroFrame()),
-      gate_(ports.timer1),
-      poller_(ports.timer4),
+      gate_(ports.replyTimer),
+      poller_(ports.pollTimer),
       transfer_(ports.usb, picture_) {}
 
 void InstrumentLink::SetUsbSelected(bool selected) {
@@ -50,10 +50,10 @@ void InstrumentLink::HandleQueued(const LinkEvent& event) {
         return;
     }
     // An expiry of a timer that was stopped meanwhile is stale.
-    if (std::get<TimerEvent>(event) == TimerEvent::Timer1) {
-        if (ports_.timer1.IsActive()) ExpireTimer1();
-    } else if (ports_.timer4.IsActive()) {
-        TickTimer4();
+    if (std::get<TimerEvent>(event) == TimerEvent::ReplyTimeout) {
+        if (ports_.replyTimer.IsActive()) ExpireReplyTimeout();
+    } else if (ports_.pollTimer.IsActive()) {
+        HandlePollTick();
     }
 }
 

@@ -66,7 +66,7 @@ class InstrumentLink {
     std::string_view LinkStateText() const;
 
     // --- Command messages ---
-    // Held back while real-time polling runs (Timer4 active); a later one that sets the
+    // Held back while real-time polling runs (the poll timer active); a later one that sets the
     // same thing replaces it, any other queues behind it.
     void SendCommand(std::span<const std::uint16_t> values, std::uint16_t code);
     // Always sent at once.
@@ -86,12 +86,12 @@ class InstrumentLink {
 
     // --- Reception ---
     // Every chunk of received bytes, of any size, from either transport.
-    void COMMReceiveData(std::span<const std::uint8_t> chunk);
+    void ReceiveBytes(std::span<const std::uint8_t> chunk);
 
     // --- Timers ---
-    void Timer1Timer();  // reply time-out expiry
-    void Timer4Timer();  // real-time polling tick
-    // The run button: enables or disables Timer4. Starting is refused (false, with the
+    void ReplyTimeout();  // reply time-out expiry
+    void PollTick();      // real-time polling tick
+    // The run button: enables or disables the poll timer. Starting is refused (false, with the
     // no-connection message) while the serial port is lost. Stopping clears the frame
     // rate; the commands held back then leave one at a time, each once the reply before
     // it has come or was given up, and a command chosen meanwhile queues behind them.
@@ -147,7 +147,7 @@ class InstrumentLink {
     std::uint32_t IdleTicks() const { return poller_.IdleTicks(); }
 
   private:
-    enum class TimerEvent { Timer1, Timer4 };
+    enum class TimerEvent { ReplyTimeout, PollTick };
     using LinkEvent = std::variant<std::vector<std::uint8_t>, TimerEvent>;
 
     void FinishHandling();
@@ -157,9 +157,9 @@ class InstrumentLink {
     void HandleMessage(std::span<const std::uint8_t> body);
     bool ShowPicture();
 
-    void ExpireTimer1();
+    void ExpireReplyTimeout();
     void EnableWaitingCapture();
-    void TickTimer4();
+    void HandlePollTick();
     void RunDeferredTick();
     void PassFrameAndRequest();
 

@@ -5,7 +5,7 @@
 
 namespace wavetrak {
 
-void InstrumentLink::COMMReceiveData(std::span<const std::uint8_t> chunk) {
+void InstrumentLink::ReceiveBytes(std::span<const std::uint8_t> chunk) {
     if (handling_) {
         queuedEvents_.emplace_back(std::vector<std::uint8_t>(chunk.begin(), chunk.end()));
         return;

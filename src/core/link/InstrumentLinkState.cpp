@@ -49,7 +49,7 @@ void InstrumentLink::SerialPortLost(std::string_view device) {
         EndRun();
         // Nothing will answer: the time-out and every wait on it end here, and a setup
         // sequence ends without passing its frame on.
-        ports_.timer1.Stop();
+        ports_.replyTimer.Stop();
         gate_.EndTransfer();
         setup_.Abandon();
         AdvanceSetup();

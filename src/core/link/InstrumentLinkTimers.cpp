@@ -20,21 +20,21 @@ void InstrumentLink::StopPolling() {
     SendNextHeld();
 }
 
-void InstrumentLink::Timer1Timer() {
+void InstrumentLink::ReplyTimeout() {
     if (handling_) {
-        queuedEvents_.emplace_back(TimerEvent::Timer1);
+        queuedEvents_.emplace_back(TimerEvent::ReplyTimeout);
         return;
     }
     handling_ = true;
-    ExpireTimer1();
+    ExpireReplyTimeout();
     FinishHandling();
 }
 
-void InstrumentLink::ExpireTimer1() {
+void InstrumentLink::ExpireReplyTimeout() {
     // During a USB picture the silence after the bytes is its end, once nothing is left
     // queued: leftovers would reach the receive routine as a reply.
     if (transfer_.CurrentPhase() == UsbPictureTransfer::Phase::Reading) {
-        ports_.timer1.Stop();
+        ports_.replyTimer.Stop();
         if (!transfer_.QueueEmpty()) {
             gate_.StartTimeout();
             return;
@@ -65,17 +65,17 @@ void InstrumentLink::EnableWaitingCapture() {
     ports_.capture.EnableTargetCapture();
 }
 
-void InstrumentLink::Timer4Timer() {
+void InstrumentLink::PollTick() {
     if (handling_) {
-        queuedEvents_.emplace_back(TimerEvent::Timer4);
+        queuedEvents_.emplace_back(TimerEvent::PollTick);
         return;
     }
     handling_ = true;
-    TickTimer4();
+    HandlePollTick();
     FinishHandling();
 }
 
-void InstrumentLink::TickTimer4() {
+void InstrumentLink::HandlePollTick() {
     if (!gate_.ReplyReceived() || gate_.LongWaitPending()) {
         poller_.IdleTick();
     } else if (deferral_.Pending()) {

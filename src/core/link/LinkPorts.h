@@ -16,8 +16,8 @@ namespace wavetrak {
 // them alive as long as the link.
 struct LinkPorts {
     LinkOutput& output;
-    LinkTimer& timer1;  // the reply time-out
-    LinkTimer& timer4;  // real-time polling
+    LinkTimer& replyTimer;  // the reply time-out
+    LinkTimer& pollTimer;   // real-time polling
     UserMessages& messages;
     StatusPanel& status;
     ShellControls& controls;

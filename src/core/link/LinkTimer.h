@@ -3,7 +3,7 @@
 namespace wavetrak {
 
 // A repeating timer owned by the shell. When it expires the shell calls the link's
-// matching handler (Timer1Timer or Timer4Timer); the link itself never waits.
+// matching handler (ReplyTimeout or PollTick); the link itself never waits.
 class LinkTimer {
   public:
     virtual ~LinkTimer() = default;

@@ -16,8 +16,8 @@ bool PollsTraces(std::uint8_t timeBase) {
 
 }  // namespace
 
-Poller::Poller(LinkTimer& timer4) : timer4_(timer4) {
-    timer4_.SetInterval(PollIntervalMs);
+Poller::Poller(LinkTimer& pollTimer) : pollTimer_(pollTimer) {
+    pollTimer_.SetInterval(PollIntervalMs);
 }
 
 Poller::FrameTick Poller::NextFrameTick(std::uint8_t timeBase) {

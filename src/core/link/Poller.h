@@ -8,7 +8,7 @@
 
 namespace wavetrak {
 
-// Real-time polling (Timer4): the four-tick cycle of frame ticks (PollPhase), the ticks
+// Real-time polling: the four-tick cycle of frame ticks (PollPhase), the ticks
 // spent waiting for a reply (IdleTicks) and the frame rate they give.
 class Poller {
   public:
@@ -24,11 +24,11 @@ class Poller {
     };
 
     // Sets the interval to 50 ms and leaves the timer stopped.
-    explicit Poller(LinkTimer& timer4);
+    explicit Poller(LinkTimer& pollTimer);
 
-    void Start() { timer4_.Start(); }
-    void Stop() { timer4_.Stop(); }
-    bool IsActive() const { return timer4_.IsActive(); }
+    void Start() { pollTimer_.Start(); }
+    void Stop() { pollTimer_.Stop(); }
+    bool IsActive() const { return pollTimer_.IsActive(); }
 
     // A tick spent waiting for a reply.
     void IdleTick() { ++idleTicks_; }
@@ -44,7 +44,7 @@ class Poller {
     std::uint32_t IdleTicks() const { return idleTicks_; }
 
   private:
-    LinkTimer& timer4_;
+    LinkTimer& pollTimer_;
     int pollPhase_ = 0;
     std::uint32_t idleTicks_ = 0;
 };

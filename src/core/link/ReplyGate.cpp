@@ -4,17 +4,17 @@
 
 namespace wavetrak {
 
-ReplyGate::ReplyGate(LinkTimer& timer1) : timer1_(timer1) {
-    timer1_.SetInterval(ReplyTimeoutMs);
+ReplyGate::ReplyGate(LinkTimer& replyTimer) : replyTimer_(replyTimer) {
+    replyTimer_.SetInterval(ReplyTimeoutMs);
 }
 
 void ReplyGate::RestartTimeout() {
-    timer1_.Stop();
-    timer1_.Start();
+    replyTimer_.Stop();
+    replyTimer_.Start();
 }
 
 void ReplyGate::ChunkArrived() {
-    timer1_.Stop();
+    replyTimer_.Stop();
     receiveTimedOut_ = false;
 }
 
@@ -37,7 +37,7 @@ void ReplyGate::EndTransfer() {
 }
 
 ReplyGate::Expiry ReplyGate::Expire(bool polling) {
-    timer1_.Stop();
+    replyTimer_.Stop();
     // The long time-out of an Auto Set serves its reply only.
     UseInterval(ReplyTimeoutMs);
     if (longWaitPending_) {
@@ -65,7 +65,7 @@ ReplyGate::Expiry ReplyGate::Expire(bool polling) {
 }
 
 void ReplyGate::UseInterval(int milliseconds) {
-    if (timer1_.Interval() != milliseconds) timer1_.SetInterval(milliseconds);
+    if (replyTimer_.Interval() != milliseconds) replyTimer_.SetInterval(milliseconds);
 }
 
 }  // namespace wavetrak

@@ -6,7 +6,7 @@
 
 namespace wavetrak {
 
-// The reply time-out (Timer1) and what it decides: whether the reply a request waits for
+// The reply time-out and what it decides: whether the reply a request waits for
 // has come (ReplyReceived), when silence is declared a time-out (ReceiveTimedOut, counted
 // in TimeoutCount), and the long wait for an Auto Set's reply (LongWaitPending).
 class ReplyGate {
@@ -26,7 +26,7 @@ class ReplyGate {
     };
 
     // Sets the interval to 500 ms and leaves the timer stopped.
-    explicit ReplyGate(LinkTimer& timer1);
+    explicit ReplyGate(LinkTimer& replyTimer);
 
     // A request is sent: its reply is awaited.
     void ExpectReply() {
@@ -35,7 +35,7 @@ class ReplyGate {
     }
     // A message was sent, or a reply is still being assembled: the time-out runs; a
     // running one keeps its count.
-    void StartTimeout() { timer1_.Start(); }
+    void StartTimeout() { replyTimer_.Start(); }
     // Bytes are flowing: the silence is measured from now.
     void RestartTimeout();
     // Every received chunk stops the time-out and ends a declared one.
@@ -51,13 +51,13 @@ class ReplyGate {
     // still running time-out declares nothing.
     void EndTransfer();
 
-    // Timer1 expired; polling tells whether Timer4 runs.
+    // The reply time-out expired; polling tells whether the poll timer runs.
     Expiry Expire(bool polling);
 
     bool ReplyReceived() const { return replyReceived_; }
     // A request's reply is still awaited and the time-out that will give it up runs; a
     // message sent now would interleave with that reply.
-    bool AwaitingReply() const { return requestPending_ && timer1_.IsActive(); }
+    bool AwaitingReply() const { return requestPending_ && replyTimer_.IsActive(); }
     bool ReceiveTimedOut() const { return receiveTimedOut_; }
     std::uint8_t TimeoutCount() const { return timeoutCount_; }
     bool LongWaitPending() const { return longWaitPending_; }
@@ -65,7 +65,7 @@ class ReplyGate {
   private:
     void UseInterval(int milliseconds);
 
-    LinkTimer& timer1_;
+    LinkTimer& replyTimer_;
     bool replyReceived_ = false;
     bool requestPending_ = false;
     bool receiveTimedOut_ = false;

@@ -15,7 +15,7 @@ class StatusPanel {
     virtual void SetTxTotal(std::string_view text) = 0;
     // RXTot: bytes received since start, or the byte count of a USB picture "(9664)".
     virtual void SetRxTotal(std::string_view text) = 0;
-    // Label1: "FrameRate = 5".
+    // The frame rate label: "FrameRate = 5".
     virtual void SetFrameRate(std::string_view text) = 0;
     // The link's state beside the byte counts: "connected", "disconnected", "no reply"
     // or "USB". Called only when it changes.

@@ -9,7 +9,7 @@ bool UsbPresenceWatch::OpenAtStart() {
     return deviceOpen_;
 }
 
-std::size_t UsbPresenceWatch::Timer3Timer() {
+std::size_t UsbPresenceWatch::UsbPollTick() {
     if (!deviceOpen_) {
         TryReopen();
         return 0;

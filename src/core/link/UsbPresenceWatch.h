@@ -32,7 +32,7 @@ class UsbPresenceClient {
     virtual void UsbDeviceBack() = 0;
 };
 
-// The USB poll's decisions (Timer3): hand on what the device has queued, notice a device
+// The USB poll's decisions: hand on what the device has queued, notice a device
 // that has gone ("USB device is disable.") and open it again when it is back ("USB device
 // is enabled."). The shell decides how often a pass runs.
 class UsbPresenceWatch {
@@ -47,7 +47,7 @@ class UsbPresenceWatch {
     bool UsbDeviceOpen() const { return deviceOpen_; }
 
     // One pass of the poll; returns the number of bytes handed on.
-    std::size_t Timer3Timer();
+    std::size_t UsbPollTick();
 
   private:
     std::size_t ReadQueued(std::uint32_t queued);

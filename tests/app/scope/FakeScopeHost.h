@@ -58,8 +58,8 @@ class FakeScopeHost : public ScopeWindowHost,
         : pictureFilePath_(std::move(pictureFilePath)) {}
 
     RecordingOutput output;
-    FlagTimer timer1;
-    FlagTimer timer4;
+    FlagTimer replyTimer;
+    FlagTimer pollTimer;
     std::vector<std::string> errors;
     std::vector<bool> controlsEnabled;
     std::vector<bool> realTimeControlsEnabled;
@@ -75,7 +75,7 @@ class FakeScopeHost : public ScopeWindowHost,
     NoUsbDevice usb;
 
     InstrumentLink link{
-        LinkPorts{output, timer1, timer4, *this, *this, *this, *this, *this, *this, usb}};
+        LinkPorts{output, replyTimer, pollTimer, *this, *this, *this, *this, *this, *this, usb}};
     LinkScopeInstrument instrument{
         link, [this](ScopeInstrument::CaptureDone done) { usbDone = std::move(done); }};
 

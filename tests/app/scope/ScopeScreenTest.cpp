@@ -52,22 +52,22 @@ void ScopeScreenTest::screenShowsTheEngineBitmap() {
     QCOMPARE(c.ComboBox4->count(), static_cast<int>(reference.TimeItems().size()));
 
     QTest::mouseClick(c.GridButtons[1], Qt::LeftButton);
-    engine(reference.RadioButton3Click(1));
+    engine(reference.SelectGridStyle(1));
     ExpectScreenMatches(screen);
 
     c.ComboBox1->setFocus();
     QTest::keyClick(c.ComboBox1, Qt::Key_End);
     QCOMPARE(c.ComboBox1->currentText(), QString("Pair"));
-    engine(reference.ComboBox1Change(3));
+    engine(reference.SelectCursorType(3));
     ExpectScreenMatches(screen);
     QCOMPARE(c.C_DX->text().toStdString(), reference.CursorTexts().C_DX);
 
     const QPoint marker(5, PositionToY(reference.Display().Ch1Position));
     Drag(c.PaintBox1, marker, QPoint(5, 100));
-    engine(reference.PaintBox1MouseDown(MouseButton::Left, marker.x(), marker.y()));
-    engine(reference.PaintBox1MouseMove(5, (marker.y() + 100) / 2));
-    engine(reference.PaintBox1MouseMove(5, 100));
-    engine(reference.PaintBox1MouseUp(MouseButton::Left, 5, 100));
+    engine(reference.PressMouse(MouseButton::Left, marker.x(), marker.y()));
+    engine(reference.MoveMouse(5, (marker.y() + 100) / 2));
+    engine(reference.MoveMouse(5, 100));
+    engine(reference.ReleaseMouse(MouseButton::Left, 5, 100));
     ExpectScreenMatches(screen);
     QCOMPARE(window->Model().Display().Ch1Position, YToLevel(100));
 
@@ -75,15 +75,15 @@ void ScopeScreenTest::screenShowsTheEngineBitmap() {
     // after the release the screen shows the scene's picture again.
     SendMouse(c.PaintBox1, QEvent::MouseButtonPress, QPoint(201, 151), Qt::LeftButton,
               Qt::LeftButton);
-    const ScopeViewUpdate pressed = reference.PaintBox1MouseDown(MouseButton::Left, 201, 151);
+    const ScopeViewUpdate pressed = reference.PressMouse(MouseButton::Left, 201, 151);
     QCOMPARE(pressed.redraw, RedrawSceneWithoutCursors);
     engine(pressed);
     SendMouse(c.PaintBox1, QEvent::MouseMove, QPoint(240, 170), Qt::NoButton, Qt::LeftButton);
-    engine(reference.PaintBox1MouseMove(240, 170));
+    engine(reference.MoveMouse(240, 170));
     ExpectScreenMatches(screen);
     SendMouse(c.PaintBox1, QEvent::MouseButtonRelease, QPoint(240, 170), Qt::LeftButton,
               Qt::NoButton);
-    engine(reference.PaintBox1MouseUp(MouseButton::Left, 240, 170));
+    engine(reference.ReleaseMouse(MouseButton::Left, 240, 170));
     ExpectScreenMatches(screen);
 }
 

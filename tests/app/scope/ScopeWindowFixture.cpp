@@ -91,8 +91,7 @@ TfrmOSCChild* ScopeWindowFixture::Open(int slot) {
 
 void ScopeWindowFixture::ReceivePicture(const QByteArray& picture) {
     const std::string reply = PictureReply(picture);
-    host_->link.COMMReceiveData(
-        {reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size()});
+    host_->link.ReceiveBytes({reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size()});
 }
 
 }  // namespace wavetrak::testing

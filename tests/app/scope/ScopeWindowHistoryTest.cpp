@@ -58,14 +58,13 @@ TfrmOSCChild* ScopeWindowHistoryTest::OpenRunning(int slot) {
 
 void ScopeWindowHistoryTest::Acquire(int level) {
     const std::string reply = TraceReply(level);
-    host_->link.COMMReceiveData(
-        {reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size()});
-    host_->link.Timer4Timer();
+    host_->link.ReceiveBytes({reinterpret_cast<const std::uint8_t*>(reply.data()), reply.size()});
+    host_->link.PollTick();
 }
 
 void ScopeWindowHistoryTest::Repeat() {
-    host_->link.COMMReceiveData({reinterpret_cast<const std::uint8_t*>("\x02OK\x03"), 4});
-    host_->link.Timer4Timer();
+    host_->link.ReceiveBytes({reinterpret_cast<const std::uint8_t*>("\x02OK\x03"), 4});
+    host_->link.PollTick();
 }
 
 void ScopeWindowHistoryTest::historyKeepsTracedFramesAndIsBrowsedWhenStopped() {

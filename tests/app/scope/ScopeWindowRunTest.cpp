@@ -26,7 +26,7 @@ void ScopeWindowRunTest::setupParaShowsLoadingUntilTheSequenceEnds() {
 
     // A silent instrument: every wait of the sequence ends with its time-out.
     for (int expiry = 0; expiry < 100 && !host_->link.SetupIdle(); ++expiry) {
-        host_->link.Timer1Timer();
+        host_->link.ReplyTimeout();
     }
     QVERIFY(host_->link.SetupIdle());
     QCOMPARE(c.ToolbarButton971->text(), QString("Setup Para."));

@@ -98,9 +98,9 @@ TEST(FrontPanelKeys, SendTheBytesOfTheControlTheyStandFor) {
     // A marker dragged by the mouse from one pixel to another.
     const auto drag = [](int x, int fromY, int toX, int toY) {
         return [=](Window& w) {
-            w.model.PaintBox1MouseDown(MouseButton::Left, x, fromY);
-            w.model.PaintBox1MouseMove(toX, toY);
-            w.SendUpdate(w.model.PaintBox1MouseUp(MouseButton::Left, toX, toY));
+            w.model.PressMouse(MouseButton::Left, x, fromY);
+            w.model.MoveMouse(toX, toY);
+            w.SendUpdate(w.model.ReleaseMouse(MouseButton::Left, toX, toY));
         };
     };
     struct Case {
@@ -126,7 +126,7 @@ TEST(FrontPanelKeys, SendTheBytesOfTheControlTheyStandFor) {
         const ScopeDisplayState& b = byControl.model.Display();
         EXPECT_EQ(a.Ch1Position, b.Ch1Position);
         EXPECT_EQ(a.TriggerPosition, b.TriggerPosition);
-        EXPECT_EQ(byKey.harness.timer1.Interval(), byControl.harness.timer1.Interval());
+        EXPECT_EQ(byKey.harness.replyTimer.Interval(), byControl.harness.replyTimer.Interval());
     }
 }
 
@@ -141,7 +141,7 @@ TEST(FrontPanelKeys, AreHeldBackWhilePollingLikeTheirControls) {
     // Auto Set is still known as such: it alone gets the long reply time-out.
     window.harness.Advance(6 * InstrumentLink::PollIntervalMs);
     EXPECT_EQ(window.Sent(), Message("01740008000001900372"));
-    EXPECT_EQ(window.harness.timer1.Interval(), InstrumentLink::LongReplyTimeoutMs);
+    EXPECT_EQ(window.harness.replyTimer.Interval(), InstrumentLink::LongReplyTimeoutMs);
 }
 
 TEST(FrontPanelKeys, MarkersStopAtTheEndOfTheirRange) {

@@ -55,7 +55,7 @@ TEST(CommandMessages, SendingUpdatesStatusTotalsAndStartsTheReplyTimeout) {
     EXPECT_EQ(h.output.serial[0].size(), 18u);
     EXPECT_EQ(h.status.txStr, Message("0004000400010009") + "(18)");
     EXPECT_EQ(h.status.txTotal, "18");
-    EXPECT_TRUE(h.timer1.IsActive());
+    EXPECT_TRUE(h.replyTimer.IsActive());
     h.link.SendPlainCommand(41);
     EXPECT_EQ(h.link.TxTotal(), 32u);
     EXPECT_EQ(h.status.txTotal, "32");

@@ -51,7 +51,7 @@ TEST(ConnectionState, ALostPortEndsTheRunOnceAndRefusesCommandsUntilItIsBack) {
               (std::vector<std::string>{
                   "The connection to /dev/ttyUSB0 was lost.", "No connection to the instrument.",
                   "No connection to the instrument.", "No connection to the instrument."}));
-    EXPECT_FALSE(h.timer1.IsActive());
+    EXPECT_FALSE(h.replyTimer.IsActive());
 
     h.link.SerialPortOpened();
     EXPECT_EQ(h.messages.information,

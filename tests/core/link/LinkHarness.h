@@ -165,8 +165,8 @@ struct ScriptedUsb : UsbDevice {
 // The link with recording ports and a manual clock that drives Timer1 and Timer4.
 struct LinkHarness {
     long now = 0;
-    ManualTimer timer1{now};
-    ManualTimer timer4{now};
+    ManualTimer replyTimer{now};
+    ManualTimer pollTimer{now};
     RecordingOutput output;
     RecordingMessages messages;
     RecordingStatus status;
@@ -175,7 +175,7 @@ struct LinkHarness {
     RecordingCapture capture;
     RecordingPictureFile pictureFile;
     ScriptedUsb usb;
-    InstrumentLink link{LinkPorts{output, timer1, timer4, messages, status, controls, frames,
+    InstrumentLink link{LinkPorts{output, replyTimer, pollTimer, messages, status, controls, frames,
                                   capture, pictureFile, usb}};
 
     // Moves the clock on, from one expiry to the next: at each instant Timer1 is served
@@ -183,14 +183,14 @@ struct LinkHarness {
     void Advance(long milliseconds) {
         const long end = now + milliseconds;
         while (now < end) {
-            const long next = std::min(end, std::min(timer1.DueOr(end), timer4.DueOr(end)));
+            const long next = std::min(end, std::min(replyTimer.DueOr(end), pollTimer.DueOr(end)));
             now = std::max(next, now + 1);
-            if (timer1.Expires()) link.Timer1Timer();
-            if (timer4.Expires()) link.Timer4Timer();
+            if (replyTimer.Expires()) link.ReplyTimeout();
+            if (pollTimer.Expires()) link.PollTick();
         }
     }
     void Feed(std::string_view bytes) {
-        link.COMMReceiveData({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        link.ReceiveBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     }
     std::string LastSent() const { return output.serial.empty() ? "" : output.serial.back(); }
 };

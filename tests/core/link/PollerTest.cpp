@@ -8,15 +8,15 @@ namespace {
 
 struct Clocked {
     long now = 0;
-    ManualTimer timer4{now};
-    Poller poller{timer4};
+    ManualTimer pollTimer{now};
+    Poller poller{pollTimer};
 };
 
 TEST(Poller, FrameTicksAskForTheSettingsAndTheTracesInTurn) {
     for (const int timeBase : {5, 6, 23, 24}) {
         SCOPED_TRACE(timeBase);
         Clocked c;
-        EXPECT_EQ(c.timer4.Interval(), Poller::PollIntervalMs);
+        EXPECT_EQ(c.pollTimer.Interval(), Poller::PollIntervalMs);
         std::string requests;
         for (int tick = 0; tick < 8; ++tick) {
             const auto frame = c.poller.NextFrameTick(static_cast<std::uint8_t>(timeBase));
@@ -58,7 +58,7 @@ TEST(Poller, StartsAndStopsTimer4) {
     EXPECT_FALSE(c.poller.IsActive());
     c.poller.Start();
     c.now += Poller::PollIntervalMs;
-    EXPECT_TRUE(c.timer4.Expires());
+    EXPECT_TRUE(c.pollTimer.Expires());
     c.poller.Stop();
     EXPECT_FALSE(c.poller.IsActive());
 }

@@ -157,7 +157,7 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
     StartPolling(10);
     Run(8, 1);
     h.link.AutoSet();
-    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);  // not sent yet
+    EXPECT_EQ(h.replyTimer.Interval(), InstrumentLink::ReplyTimeoutMs);  // not sent yet
     const std::string autoSet = Message("01740008000001900372");
     int ticks = 0;
     while (h.LastSent() != autoSet && ticks < 20) {
@@ -167,7 +167,7 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
     ASSERT_EQ(h.LastSent(), autoSet);
     EXPECT_LE(ticks, 8);
     EXPECT_TRUE(h.link.LongWaitPending());
-    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::LongReplyTimeoutMs);
+    EXPECT_EQ(h.replyTimer.Interval(), InstrumentLink::LongReplyTimeoutMs);
     h.Feed(Message("OK"));  // the instrument acknowledges; the time-out stops
     const std::size_t frames = h.frames.loaded.size();
     long paused = 0;
@@ -179,7 +179,7 @@ TEST_F(Polling, AutoSetLeavesOnTheSixthTickAndPausesForTheLongTimeout) {
     EXPECT_GE(paused, 30 * Tick + InstrumentLink::ReplyTimeoutMs - 2 * Tick);
     EXPECT_LE(paused, 30 * Tick + InstrumentLink::ReplyTimeoutMs + 2 * Tick);
     EXPECT_EQ(h.frames.loaded.size(), frames);
-    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
+    EXPECT_EQ(h.replyTimer.Interval(), InstrumentLink::ReplyTimeoutMs);
     int ticksToFrame = 0;
     while (h.frames.loaded.size() == frames && ticksToFrame < 20) {
         Run(1, 1);
@@ -204,7 +204,7 @@ TEST_F(Polling, UnansweredAutoSetPausesPollingForTheLongTimeout) {
     }
     EXPECT_GE(paused, InstrumentLink::LongReplyTimeoutMs - Tick);
     EXPECT_LE(paused, InstrumentLink::LongReplyTimeoutMs);
-    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
+    EXPECT_EQ(h.replyTimer.Interval(), InstrumentLink::ReplyTimeoutMs);
     EXPECT_TRUE(h.messages.errors.empty());
 }
 
@@ -220,7 +220,7 @@ TEST_F(Polling, SetupAfterAutoSetWithPollingStoppedStillTimesOut) {
     h.Advance(InstrumentLink::LongReplyTimeoutMs + InstrumentLink::ReplyTimeoutMs);
     EXPECT_EQ(h.messages.errors, std::vector<std::string>{"Receive time out."});
     EXPECT_TRUE(h.link.SetupIdle());
-    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
+    EXPECT_EQ(h.replyTimer.Interval(), InstrumentLink::ReplyTimeoutMs);
 }
 
 TEST_F(Polling, OnlyTheAutoSetMessageItselfPausesPolling) {
@@ -245,9 +245,9 @@ TEST(ReplyTimeout, AutoSetsLongWaitEndsWithItsReply) {
         SCOPED_TRACE(polling);
         LinkHarness h;
         h.link.AutoSet();
-        EXPECT_EQ(h.timer1.Interval(), InstrumentLink::LongReplyTimeoutMs);
+        EXPECT_EQ(h.replyTimer.Interval(), InstrumentLink::LongReplyTimeoutMs);
         h.Feed(Message("OK"));
-        EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
+        EXPECT_EQ(h.replyTimer.Interval(), InstrumentLink::ReplyTimeoutMs);
         if (polling) {
             h.Feed(ValueReply(31, {10}));
             h.link.StartPolling();
@@ -273,7 +273,7 @@ TEST(ReplyTimeout, AutoSetWithoutAReplyTimesOutOnceThenTheShortIntervalIsBack) {
     EXPECT_TRUE(h.messages.errors.empty());
     h.Advance(1);
     EXPECT_EQ(h.messages.errors, std::vector<std::string>{"Receive time out."});
-    EXPECT_EQ(h.timer1.Interval(), InstrumentLink::ReplyTimeoutMs);
+    EXPECT_EQ(h.replyTimer.Interval(), InstrumentLink::ReplyTimeoutMs);
 }
 
 TEST(ReplyTimeout, FirstSilenceShowsTheMessageAndLaterOnesWaitForAByte) {

@@ -16,7 +16,7 @@ TEST(Reentrancy, ChunkArrivingWhileAMessageIsShownKeepsTheStreamOrder) {
     EXPECT_EQ(h.capture.picturesShown, 1);
     EXPECT_EQ(h.link.ReceiveFrame().Ch1Off, 1);
     EXPECT_TRUE(h.link.ReplyReceived());
-    EXPECT_FALSE(h.timer1.IsActive());
+    EXPECT_FALSE(h.replyTimer.IsActive());
 }
 
 TEST(Reentrancy, ChunkArrivingDuringTheTimeoutMessageCountsAfterIt) {
@@ -31,7 +31,7 @@ TEST(Reentrancy, ChunkArrivingDuringTheTimeoutMessageCountsAfterIt) {
     ASSERT_EQ(h.messages.errors, std::vector<std::string>{"Receive time out."});
     EXPECT_FALSE(h.link.ReplyReceived());  // half a reply is no reply
     EXPECT_FALSE(h.link.ReceiveTimedOut());
-    EXPECT_TRUE(h.timer1.IsActive());  // the silence since the chunk is measured
+    EXPECT_TRUE(h.replyTimer.IsActive());  // the silence since the chunk is measured
     h.Feed("00040001\x03");
     EXPECT_EQ(h.link.ReceiveFrame().Ch1Off, 1);
     EXPECT_TRUE(h.link.ReplyReceived());

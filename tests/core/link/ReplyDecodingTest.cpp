@@ -204,12 +204,12 @@ TEST(ReplyAssembly, ChunksKeepTheTimeoutRunningOnlyWhileAReplyIsUnfinished) {
     h.Feed(
         "\x02"
         "0003");
-    EXPECT_TRUE(h.timer1.IsActive());
+    EXPECT_TRUE(h.replyTimer.IsActive());
     EXPECT_FALSE(h.link.ReplyReceived());
     h.Feed("00040001");
-    EXPECT_TRUE(h.timer1.IsActive());
+    EXPECT_TRUE(h.replyTimer.IsActive());
     h.Feed("0008\x03");
-    EXPECT_FALSE(h.timer1.IsActive());
+    EXPECT_FALSE(h.replyTimer.IsActive());
     EXPECT_TRUE(h.link.ReplyReceived());
     EXPECT_EQ(h.link.RxTotal(), 18u);
     EXPECT_EQ(h.status.rxTotal, "18");
@@ -220,7 +220,7 @@ TEST(ReplyAssembly, BytesOutsideAMessageAreDroppedAndAStrayEtxCountsAsAReply) {
     h.link.SendPlainCommand(1);
     h.Feed("noise");
     EXPECT_FALSE(h.link.ReplyReceived());
-    EXPECT_FALSE(h.timer1.IsActive());
+    EXPECT_FALSE(h.replyTimer.IsActive());
     h.Feed("0003000400010008\x03");
     EXPECT_TRUE(h.link.ReplyReceived());
     EXPECT_EQ(h.link.ReceiveFrame().Ch1Off, 0);

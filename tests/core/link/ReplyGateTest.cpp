@@ -10,8 +10,8 @@ using Expiry = ReplyGate::Expiry;
 
 struct Gate {
     long now = 0;
-    ManualTimer timer1{now};
-    ReplyGate gate{timer1};
+    ManualTimer replyTimer{now};
+    ReplyGate gate{replyTimer};
 };
 
 // Silence after a request: each expiry before the limit releases the waiter, the one at
@@ -25,7 +25,7 @@ TEST(ReplyGate, ExpiriesReleaseUntilTheLimitThenDeclareOnce) {
             g.gate.ExpectReply();
             g.gate.StartTimeout();
             seen.push_back(g.gate.Expire(polling));
-            EXPECT_FALSE(g.timer1.IsActive());
+            EXPECT_FALSE(g.replyTimer.IsActive());
         }
         const std::vector<Expiry> expected =
             polling ? std::vector<Expiry>{Expiry::Released, Expiry::Released, Expiry::Released,
@@ -58,10 +58,10 @@ TEST(ReplyGate, AReplyReleasesAndResetsTheCount) {
 TEST(ReplyGate, TheAutoSetWaitServesOneReplyOrOneExpiry) {
     Gate g;
     g.gate.AwaitAutoSet(true);
-    EXPECT_EQ(g.timer1.Interval(), ReplyGate::LongReplyTimeoutMs);
+    EXPECT_EQ(g.replyTimer.Interval(), ReplyGate::LongReplyTimeoutMs);
     EXPECT_TRUE(g.gate.LongWaitPending());
     g.gate.ReplyArrived();
-    EXPECT_EQ(g.timer1.Interval(), ReplyGate::ReplyTimeoutMs);
+    EXPECT_EQ(g.replyTimer.Interval(), ReplyGate::ReplyTimeoutMs);
     EXPECT_TRUE(g.gate.LongWaitPending());  // polling pauses until the next expiry
     EXPECT_EQ(g.gate.Expire(true), Expiry::LongWaitEnded);
     EXPECT_FALSE(g.gate.LongWaitPending());
@@ -71,11 +71,11 @@ TEST(ReplyGate, TheAutoSetWaitServesOneReplyOrOneExpiry) {
     EXPECT_FALSE(g.gate.LongWaitPending());
     g.gate.StartTimeout();
     g.now += ReplyGate::LongReplyTimeoutMs - 1;
-    EXPECT_FALSE(g.timer1.Expires());
+    EXPECT_FALSE(g.replyTimer.Expires());
     g.now += 1;
-    ASSERT_TRUE(g.timer1.Expires());
+    ASSERT_TRUE(g.replyTimer.Expires());
     EXPECT_EQ(g.gate.Expire(false), Expiry::Declared);
-    EXPECT_EQ(g.timer1.Interval(), ReplyGate::ReplyTimeoutMs);
+    EXPECT_EQ(g.replyTimer.Interval(), ReplyGate::ReplyTimeoutMs);
 }
 
 TEST(ReplyGate, TheCountSaturatesInALongStall) {

@@ -57,14 +57,14 @@ struct Watched : UsbPresenceClient {
 TEST(UsbPresenceWatch, HandsOnWhatIsQueuedReadingNoMore) {
     Watched w;
     ASSERT_TRUE(w.watch.OpenAtStart());
-    w.watch.Timer3Timer();
+    w.watch.UsbPollTick();
     EXPECT_TRUE(w.usb.readSizes.empty());
     w.usb.queued = "\x02OK\x03";
-    w.watch.Timer3Timer();
+    w.watch.UsbPollTick();
     EXPECT_EQ(w.received, "\x02OK\x03");
     EXPECT_EQ(w.usb.readSizes, std::vector<std::uint32_t>{4});
     w.usb.queued = std::string(40000, 'x');
-    w.watch.Timer3Timer();
+    w.watch.UsbPollTick();
     EXPECT_EQ(w.usb.readSizes.back(), UsbPresenceWatch::ReadSize);
 }
 
@@ -72,13 +72,13 @@ TEST(UsbPresenceWatch, LostOnceThenBackWhenTheDeviceAnswersAgain) {
     Watched w;
     ASSERT_TRUE(w.watch.OpenAtStart());
     w.usb.present = false;
-    w.watch.Timer3Timer();
-    w.watch.Timer3Timer();
-    w.watch.Timer3Timer();
+    w.watch.UsbPollTick();
+    w.watch.UsbPollTick();
+    w.watch.UsbPollTick();
     EXPECT_FALSE(w.watch.UsbDeviceOpen());
     EXPECT_EQ(w.messages.errors, std::vector<std::string>{"USB device is disable."});
     w.usb.present = true;
-    w.watch.Timer3Timer();
+    w.watch.UsbPollTick();
     EXPECT_TRUE(w.watch.UsbDeviceOpen());
     EXPECT_EQ(w.messages.information, std::vector<std::string>{"USB device is enabled."});
     // The client hears of each change before its message is shown.
@@ -91,7 +91,7 @@ TEST(UsbPresenceWatch, ADeviceMissingAtStartIsOpenedByTheFirstPassThatFindsIt) {
     EXPECT_FALSE(w.watch.OpenAtStart());
     EXPECT_TRUE(w.messages.errors.empty());
     w.usb.present = true;
-    w.watch.Timer3Timer();
+    w.watch.UsbPollTick();
     EXPECT_TRUE(w.watch.UsbDeviceOpen());
     EXPECT_EQ(w.messages.information, std::vector<std::string>{"USB device is enabled."});
 }

@@ -33,22 +33,20 @@ TEST(ScopePictures, ShowWhatSeparatePicturesShow) {
     };
     const std::vector<Step> steps{
         {"load", [&] { return model.LoadFrame(frame); }, false},
-        {"cursors", [&] { return model.ComboBox1Change(CursorTime); }, false},
+        {"cursors", [&] { return model.SelectCursorType(CursorTime); }, false},
         // Pressing a cursor redraws the scene without cursors but still shows them.
-        {"press cursor", [&] { return model.PaintBox1MouseDown(MouseButton::Left, 201, 120); },
-         true},
-        {"move cursor", [&] { return model.PaintBox1MouseMove(230, 120); }, true},
+        {"press cursor", [&] { return model.PressMouse(MouseButton::Left, 201, 120); }, true},
+        {"move cursor", [&] { return model.MoveMouse(230, 120); }, true},
         {"poll during cursor drag", [&] { return model.LoadFrame(polled); }, true},
-        {"move cursor again", [&] { return model.PaintBox1MouseMove(260, 120); }, true},
-        {"release cursor", [&] { return model.PaintBox1MouseUp(MouseButton::Left, 260, 120); },
+        {"move cursor again", [&] { return model.MoveMouse(260, 120); }, true},
+        {"release cursor", [&] { return model.ReleaseMouse(MouseButton::Left, 260, 120); }, false},
+        {"press trigger marker", [&] { return model.PressMouse(MouseButton::Left, 125, 5); },
          false},
-        {"press trigger marker",
-         [&] { return model.PaintBox1MouseDown(MouseButton::Left, 125, 5); }, false},
-        {"move trigger marker", [&] { return model.PaintBox1MouseMove(200, 5); }, false},
+        {"move trigger marker", [&] { return model.MoveMouse(200, 5); }, false},
         {"poll during marker drag", [&] { return model.LoadFrame(frame); }, false},
-        {"release trigger marker",
-         [&] { return model.PaintBox1MouseUp(MouseButton::Left, 200, 5); }, false},
-        {"grid", [&] { return model.RadioButton3Click(1); }, false},
+        {"release trigger marker", [&] { return model.ReleaseMouse(MouseButton::Left, 200, 5); },
+         false},
+        {"grid", [&] { return model.SelectGridStyle(1); }, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

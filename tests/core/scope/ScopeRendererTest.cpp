@@ -253,15 +253,15 @@ TEST(ScopeViewModelPaint, PaintLeavesTheModelAndTheRefreshClampsAnXYDisplay) {
     EXPECT_EQ(model.Display().Ch2Position, 287);
     // Dragging CH1 far down shows its marker there; painting does not clamp it, the
     // release's refresh does and sends the clamped position.
-    model.PaintBox1MouseDown(MouseButton::Left, 5, PositionToY(200));
-    const ScopeViewUpdate move = model.PaintBox1MouseMove(5, 240);
+    model.PressMouse(MouseButton::Left, 5, PositionToY(200));
+    const ScopeViewUpdate move = model.MoveMouse(5, 240);
     const ScopeDisplayState before = model.Display();
     ScopeRaster bitmap, screen;
     model.Paint(loaded, TestColors(), bitmap, screen);
     model.Paint(move, TestColors(), bitmap, screen);
     EXPECT_EQ(model.Display().Ch1Position, before.Ch1Position);
     EXPECT_EQ(before.Ch1Position, YToLevel(240));
-    EXPECT_EQ(model.PaintBox1MouseUp(MouseButton::Left, 5, 240).command, (ScopeCommand{8, 287}));
+    EXPECT_EQ(model.ReleaseMouse(MouseButton::Left, 5, 240).command, (ScopeCommand{8, 287}));
 }
 
 TEST(RenderScope, MathsRecallAndLimitsSpanThePlot) {
@@ -453,16 +453,16 @@ class PaintedDrag : public ::testing::Test {
 };
 
 TEST_F(PaintedDrag, CursorDragPaintsOnlyTheScreen) {
-    Paint(model.ComboBox1Change(1));  // time cursors at x 100 and 200
+    Paint(model.SelectCursorType(1));  // time cursors at x 100 and 200
     EXPECT_EQ(bitmap.Pixel(100, 100), colors.Cursor);
-    Paint(model.PaintBox1MouseDown(MouseButton::Left, 101, 100));
+    Paint(model.PressMouse(MouseButton::Left, 101, 100));
     EXPECT_NE(bitmap.Pixel(100, 100), colors.Cursor);
     EXPECT_EQ(screen.Pixel(100, 100), colors.Cursor);  // not copied yet
-    Paint(model.PaintBox1MouseMove(150, 100));
+    Paint(model.MoveMouse(150, 100));
     EXPECT_EQ(screen.Pixel(150, 100), colors.Cursor);
     EXPECT_NE(screen.Pixel(100, 100), colors.Cursor);
     EXPECT_NE(bitmap.Pixel(150, 100), colors.Cursor);
-    Paint(model.PaintBox1MouseUp(MouseButton::Left, 150, 100));
+    Paint(model.ReleaseMouse(MouseButton::Left, 150, 100));
     EXPECT_EQ(bitmap.Pixel(150, 100), colors.Cursor);
     EXPECT_EQ(bitmap, screen);
 }
@@ -474,15 +474,15 @@ TEST_F(PaintedDrag, MarkerDragRepaintsTheStripsOnly) {
     const int traceRow = 11 + 59;  // the fresh CH1 samples, code 177
     ASSERT_EQ(bitmap.Pixel(DotX(4), traceRow), colors.Ch1);
     ASSERT_EQ(bitmap.Pixel(4, PositionToY(175) - 5), colors.Ch1);
-    Paint(model.PaintBox1MouseDown(MouseButton::Left, 5, PositionToY(175)));
-    Paint(model.PaintBox1MouseMove(5, 130));
+    Paint(model.PressMouse(MouseButton::Left, 5, PositionToY(175)));
+    Paint(model.MoveMouse(5, 130));
     EXPECT_EQ(screen.Pixel(4, 125), colors.Ch1);
     EXPECT_EQ(screen.Pixel(4, PositionToY(175) - 5), BlackColor);
     EXPECT_EQ(screen.Pixel(DotX(4), traceRow), colors.Ch1);
 
-    Paint(model.PaintBox1MouseUp(MouseButton::Left, 5, 130));
-    Paint(model.PaintBox1MouseDown(MouseButton::Left, 125, 5));
-    Paint(model.PaintBox1MouseMove(200, 5));
+    Paint(model.ReleaseMouse(MouseButton::Left, 5, 130));
+    Paint(model.PressMouse(MouseButton::Left, 125, 5));
+    Paint(model.MoveMouse(200, 5));
     EXPECT_EQ(screen.Pixel(TrigPosToX(XToTrigPos(200)), 8), RedColor);
     EXPECT_EQ(screen.Pixel(125, 8), BlackColor);
     // The trace moved with its marker at the release, and stays there during this drag.
@@ -490,11 +490,11 @@ TEST_F(PaintedDrag, MarkerDragRepaintsTheStripsOnly) {
 }
 
 TEST_F(PaintedDrag, AFramePolledDuringACursorDragLeavesNoGhostCursor) {
-    Paint(model.ComboBox1Change(1));  // time cursors at x 100 and 200
-    Paint(model.PaintBox1MouseDown(MouseButton::Left, 101, 100));
-    Paint(model.PaintBox1MouseMove(130, 100));
+    Paint(model.SelectCursorType(1));  // time cursors at x 100 and 200
+    Paint(model.PressMouse(MouseButton::Left, 101, 100));
+    Paint(model.MoveMouse(130, 100));
     Paint(model.LoadFrame(FreshFrame()));
-    Paint(model.PaintBox1MouseMove(150, 100));
+    Paint(model.MoveMouse(150, 100));
     for (int y = 10; y < 250; ++y) {
         ASSERT_NE(bitmap.Pixel(130, y), colors.Cursor) << y;
         ASSERT_NE(screen.Pixel(130, y), colors.Cursor) << y;
@@ -502,7 +502,7 @@ TEST_F(PaintedDrag, AFramePolledDuringACursorDragLeavesNoGhostCursor) {
     }
     EXPECT_EQ(screen.Pixel(150, 100), colors.Cursor);
     EXPECT_EQ(screen.Pixel(200, 100), colors.Cursor);
-    Paint(model.PaintBox1MouseUp(MouseButton::Left, 150, 100));
+    Paint(model.ReleaseMouse(MouseButton::Left, 150, 100));
     EXPECT_EQ(bitmap.Pixel(150, 100), colors.Cursor);
     EXPECT_EQ(bitmap, screen);
 }
@@ -511,19 +511,19 @@ TEST_F(PaintedDrag, AFramePolledDuringAMarkerDragKeepsTheMarkerWhereItWasDragged
     TScopeFrame frame = FreshFrame();
     frame.HorzPos = 100;  // trigger marker at x 125
     Paint(model.LoadFrame(frame));
-    Paint(model.PaintBox1MouseDown(MouseButton::Left, 125, 5));
-    Paint(model.PaintBox1MouseMove(200, 5));
+    Paint(model.PressMouse(MouseButton::Left, 125, 5));
+    Paint(model.MoveMouse(200, 5));
     Paint(model.LoadFrame(frame));
     const int dragged = TrigPosToX(XToTrigPos(200));
     for (const ScopeRaster* picture : {&bitmap, &screen}) {
         EXPECT_EQ(picture->Pixel(dragged, 8), RedColor);
         EXPECT_EQ(picture->Pixel(125, 8), BlackColor);
     }
-    Paint(model.PaintBox1MouseUp(MouseButton::Left, 125, 5));
+    Paint(model.ReleaseMouse(MouseButton::Left, 125, 5));
 
     // The trigger level marker likewise (row 130 dragged to row 70).
-    Paint(model.PaintBox1MouseDown(MouseButton::Left, 315, LevelToY(225)));
-    Paint(model.PaintBox1MouseMove(315, 70));
+    Paint(model.PressMouse(MouseButton::Left, 315, LevelToY(225)));
+    Paint(model.MoveMouse(315, 70));
     Paint(model.LoadFrame(frame));
     EXPECT_EQ(screen.Pixel(313, 70), YellowColor);
     EXPECT_EQ(screen.Pixel(313, LevelToY(225)), BlackColor);

@@ -23,22 +23,21 @@ void UseEverything(ScopeViewModel& model) {
     ScopeRaster bitmap;
     ScopeRaster screen;
     model.Paint(model.LoadFrame(model.Frame()), DisplayColors{}, bitmap, screen);
-    model.Paint(model.PaintBox1MouseDown(MouseButton::Left, 100, 50), DisplayColors{}, bitmap,
-                screen);
-    model.PaintBox1MouseUp(MouseButton::Left, 100, 50);
+    model.Paint(model.PressMouse(MouseButton::Left, 100, 50), DisplayColors{}, bitmap, screen);
+    model.ReleaseMouse(MouseButton::Left, 100, 50);
     for (int type = 0; type <= 3; ++type) {
-        model.ComboBox1Change(type);
-        model.PaintBox1MouseDown(MouseButton::Left, 100, 50);
-        model.PaintBox1MouseMove(-70000, 70000);
-        model.PaintBox1MouseUp(MouseButton::Left, 400, -400);
-        model.PaintBox1MouseDown(MouseButton::Left, 5, 10);
-        model.PaintBox1MouseMove(5, 300);
-        model.PaintBox1MouseUp(MouseButton::Left, 5, 300);
+        model.SelectCursorType(type);
+        model.PressMouse(MouseButton::Left, 100, 50);
+        model.MoveMouse(-70000, 70000);
+        model.ReleaseMouse(MouseButton::Left, 400, -400);
+        model.PressMouse(MouseButton::Left, 5, 10);
+        model.MoveMouse(5, 300);
+        model.ReleaseMouse(MouseButton::Left, 5, 300);
     }
     for (int index = -1; index <= 29; ++index) {
-        model.ComboBox2Change(index);
-        model.ComboBox3Change(index);
-        model.ComboBox4Change(index);
+        model.SelectChannel1Scale(index);
+        model.SelectChannel2Scale(index);
+        model.SelectTimeScale(index);
     }
     for (int mode = 0; mode <= 6; ++mode) model.SetMathMode(static_cast<std::uint8_t>(mode));
     model.ToggleCh1Waveform();

@@ -232,12 +232,12 @@ TEST(ScopeViewModel, UpdatesNameTheTextsAndListsThatChanged) {
               ChangedSettingsReadouts | ChangedCh2VoltItems | ChangedCursorReadouts);
     frame.Ch1Data[100] = 20;  // a spike: CH1 measures differently
     EXPECT_EQ(model.LoadFrame(frame).changes, ChangedParameters);
-    EXPECT_EQ(model.ComboBox4Change(14).changes, ChangedSelections | ChangedCursorReadouts);
-    EXPECT_EQ(model.ComboBox4Change(14).changes, ChangedNothing);
-    EXPECT_EQ(model.ComboBox1Change(1).changes, ChangedCursorType);
-    EXPECT_EQ(model.RadioButton3Click(2).changes, ChangedGridStyle);
-    model.PaintBox1MouseDown(MouseButton::Left, 101, 100);
-    EXPECT_EQ(model.PaintBox1MouseMove(120, 100).changes, ChangedCursorReadouts);
+    EXPECT_EQ(model.SelectTimeScale(14).changes, ChangedSelections | ChangedCursorReadouts);
+    EXPECT_EQ(model.SelectTimeScale(14).changes, ChangedNothing);
+    EXPECT_EQ(model.SelectCursorType(1).changes, ChangedCursorType);
+    EXPECT_EQ(model.SelectGridStyle(2).changes, ChangedGridStyle);
+    model.PressMouse(MouseButton::Left, 101, 100);
+    EXPECT_EQ(model.MoveMouse(120, 100).changes, ChangedCursorReadouts);
     EXPECT_EQ(model.ToggleCh1Waveform().changes, ChangedParameters);  // its rows read ???
 }
 
@@ -253,11 +253,11 @@ TEST(ScopeViewModel, RepeatedFrameIsNotDrawnAgain) {
     frame.Ch2Data[10] = 3;
     EXPECT_EQ(model.LoadFrame(frame).redraw, RedrawFull);
     // The grid chosen on the window gives way to the frame's again: the scene changed.
-    EXPECT_EQ(model.RadioButton3Click(0).redraw, RedrawFull);
+    EXPECT_EQ(model.SelectGridStyle(0).redraw, RedrawFull);
     EXPECT_EQ(model.LoadFrame(frame).redraw, RedrawFull);
     // A drag draws onto the screen itself; a frame polled meanwhile keeps its redraw.
-    model.PaintBox1MouseDown(MouseButton::Left, 5, 70);
-    model.PaintBox1MouseMove(5, 100);
+    model.PressMouse(MouseButton::Left, 5, 70);
+    model.MoveMouse(5, 100);
     ASSERT_TRUE(model.Display().Cursors.Dragging);
     EXPECT_NE(model.LoadFrame(frame).redraw, RedrawNothing);
 }
@@ -331,18 +331,18 @@ INSTANTIATE_TEST_SUITE_P(
         ActionBetweenLoads{"ToggleMath", [](ScopeViewModel& m) { m.ToggleMathWaveform(); }},
         ActionBetweenLoads{"ToggleRecall", [](ScopeViewModel& m) { m.ToggleRecallWaveform(); }},
         ActionBetweenLoads{"MathMode", [](ScopeViewModel& m) { m.SetMathMode(MathInverseCh2); }},
-        ActionBetweenLoads{"Grid", [](ScopeViewModel& m) { m.RadioButton3Click(0); }},
-        ActionBetweenLoads{"CursorType", [](ScopeViewModel& m) { m.ComboBox1Change(3); }},
-        ActionBetweenLoads{"TimeBase", [](ScopeViewModel& m) { m.ComboBox4Change(5); }},
+        ActionBetweenLoads{"Grid", [](ScopeViewModel& m) { m.SelectGridStyle(0); }},
+        ActionBetweenLoads{"CursorType", [](ScopeViewModel& m) { m.SelectCursorType(3); }},
+        ActionBetweenLoads{"TimeBase", [](ScopeViewModel& m) { m.SelectTimeScale(5); }},
         ActionBetweenLoads{"Ch1Marker", [](ScopeViewModel& m) { m.StepMarker(DragCh1, 4); }},
         ActionBetweenLoads{"TriggerMarker",
                            [](ScopeViewModel& m) { m.StepMarker(DragTriggerPosition, -3); }},
         ActionBetweenLoads{"CursorDragged",
                            [](ScopeViewModel& m) {
-                               m.ComboBox1Change(3);
-                               m.PaintBox1MouseDown(MouseButton::Left, 5, 70);
-                               m.PaintBox1MouseMove(5, 100);
-                               m.PaintBox1MouseUp(MouseButton::Left, 5, 100);
+                               m.SelectCursorType(3);
+                               m.PressMouse(MouseButton::Left, 5, 70);
+                               m.MoveMouse(5, 100);
+                               m.ReleaseMouse(MouseButton::Left, 5, 100);
                            }}),
     [](const testing::TestParamInfo<ActionBetweenLoads>& info) { return info.param.name; });
 

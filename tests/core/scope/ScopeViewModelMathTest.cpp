@@ -90,9 +90,9 @@ TEST(ChannelMaths, UsesTheDraggedChannelPosition) {
     ScopeViewModel model(SomeDay);
     model.LoadFrame(RampFrame());
     // Drag the CH1 marker (position 175, row 70) down to level 200.
-    model.PaintBox1MouseDown(MouseButton::Left, 5, 70);
-    model.PaintBox1MouseMove(5, 100);
-    model.PaintBox1MouseUp(MouseButton::Left, 5, 100);
+    model.PressMouse(MouseButton::Left, 5, 70);
+    model.MoveMouse(5, 100);
+    model.ReleaseMouse(MouseButton::Left, 5, 100);
     ASSERT_EQ(model.Display().Ch1Position, 200);
     model.SetMathMode(MathInverseCh1);
     const TScopeFrame& f = model.Frame();
@@ -118,7 +118,7 @@ TEST(ScopeViewModel, ParametersFollowLoadAndMathModeNotTheSelectors) {
     model.LoadFrame(RampFrame());
     EXPECT_EQ(model.Parameters()[CPPCH1], "3.9mV");  // 49 units at 2 mV/div
     EXPECT_EQ(model.Parameters()[CPPCH2], "2.3mV");  // 29 units
-    model.ComboBox3Change(4);                        // CH2 shown at 50 mV/div
+    model.SelectChannel2Scale(4);                    // CH2 shown at 50 mV/div
     EXPECT_EQ(model.Parameters()[CPPCH2], "2.3mV");
     model.SetMathMode(MathInverseCh1);
     for (std::size_t i = CPPCH1; i <= CWIDMCH1; ++i) EXPECT_EQ(model.Parameters()[i], "???");

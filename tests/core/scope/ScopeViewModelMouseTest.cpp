@@ -18,7 +18,7 @@ ScopeViewModel Window(std::uint8_t cursorType = CursorNone) {
     frame.TimeBase = 17;
     frame.HorzPos = 100;
     model.LoadFrame(frame);
-    model.ComboBox1Change(cursorType);
+    model.SelectCursorType(cursorType);
     return model;
 }
 
@@ -77,13 +77,11 @@ TEST(ScopeViewModelMouse, MarkerReleaseSendsItsCommand) {
     };
     for (const Case& c : cases) {
         ScopeViewModel model = Window();
-        EXPECT_EQ(model.PaintBox1MouseDown(MouseButton::Left, c.pressX, c.pressY).redraw,
-                  RedrawNothing)
+        EXPECT_EQ(model.PressMouse(MouseButton::Left, c.pressX, c.pressY).redraw, RedrawNothing)
             << c.name;
         ASSERT_TRUE(model.Display().Cursors.Dragging) << c.name;
-        model.PaintBox1MouseMove(c.releaseX, c.releaseY);
-        const ScopeViewUpdate up =
-            model.PaintBox1MouseUp(MouseButton::Left, c.releaseX, c.releaseY);
+        model.MoveMouse(c.releaseX, c.releaseY);
+        const ScopeViewUpdate up = model.ReleaseMouse(MouseButton::Left, c.releaseX, c.releaseY);
         EXPECT_EQ(up.redraw, RedrawFull) << c.name;
         EXPECT_EQ(up.command, c.command) << c.name;
         EXPECT_FALSE(model.Display().Cursors.Dragging) << c.name;
@@ -111,32 +109,31 @@ TEST(ScopeViewModelMouse, AFramePolledDuringADragKeepsTheDraggedValue) {
     polled.MathMode = MathInverseCh1;  // its maths would put the maths marker at 275
     for (const Case& c : cases) {
         ScopeViewModel model = Window();
-        model.PaintBox1MouseDown(MouseButton::Left, c.pressX, c.pressY);
-        model.PaintBox1MouseMove(c.releaseX, c.releaseY);
+        model.PressMouse(MouseButton::Left, c.pressX, c.pressY);
+        model.MoveMouse(c.releaseX, c.releaseY);
         const ScopeViewUpdate loaded = model.LoadFrame(polled);
         EXPECT_EQ(loaded.redraw & RedrawFull, RedrawFull) << c.name;
         EXPECT_TRUE(model.Display().Cursors.Dragging) << c.name;
-        EXPECT_EQ(model.PaintBox1MouseUp(MouseButton::Left, c.releaseX, c.releaseY).command,
-                  c.command)
+        EXPECT_EQ(model.ReleaseMouse(MouseButton::Left, c.releaseX, c.releaseY).command, c.command)
             << c.name;
     }
 }
 
 TEST(ScopeViewModelMouse, TriggerMarkersMoveOnScreenUntilReleased) {
     ScopeViewModel model = Window();
-    model.PaintBox1MouseDown(MouseButton::Left, 125, 5);
-    ScopeViewUpdate move = model.PaintBox1MouseMove(200, 300);
+    model.PressMouse(MouseButton::Left, 125, 5);
+    ScopeViewUpdate move = model.MoveMouse(200, 300);
     EXPECT_EQ(move.redraw, RedrawTriggerPosMark | RedrawCopyBitmap);
     EXPECT_EQ(move.shownTriggerPosition, XToTrigPos(200));
     EXPECT_EQ(model.Display().TriggerPosition, 100);
     // Another button's release does not end the drag.
-    EXPECT_EQ(model.PaintBox1MouseUp(MouseButton::Right, 200, 300).redraw, RedrawNothing);
+    EXPECT_EQ(model.ReleaseMouse(MouseButton::Right, 200, 300).redraw, RedrawNothing);
     EXPECT_TRUE(model.Display().Cursors.Dragging);
-    model.PaintBox1MouseUp(MouseButton::Left, 200, 300);
+    model.ReleaseMouse(MouseButton::Left, 200, 300);
     EXPECT_EQ(model.Display().TriggerPosition, XToTrigPos(200));
 
-    model.PaintBox1MouseDown(MouseButton::Left, 315, 130);
-    move = model.PaintBox1MouseMove(315, 40);
+    model.PressMouse(MouseButton::Left, 315, 130);
+    move = model.MoveMouse(315, 40);
     EXPECT_EQ(move.redraw, RedrawTriggerLevelMark | RedrawTriggerPosMark | RedrawCopyBitmap);
     EXPECT_EQ(move.shownTriggerLevel, 150);
     EXPECT_EQ(model.Display().TriggerLevel, 225);
@@ -144,65 +141,64 @@ TEST(ScopeViewModelMouse, TriggerMarkersMoveOnScreenUntilReleased) {
 
 TEST(ScopeViewModelMouse, ChannelMarkerMovesAtOnce) {
     ScopeViewModel model = Window();
-    model.PaintBox1MouseDown(MouseButton::Left, 5, 190);
-    const ScopeViewUpdate move = model.PaintBox1MouseMove(5, 160);
+    model.PressMouse(MouseButton::Left, 5, 190);
+    const ScopeViewUpdate move = model.MoveMouse(5, 160);
     EXPECT_EQ(move.redraw, RedrawChannelMarks | RedrawTriggerPosMark | RedrawCopyBitmap);
     EXPECT_EQ(model.Display().Ch2Position, 250);
 }
 
 TEST(ScopeViewModelMouse, CursorDragIsClampedAndUpdatesTheReadouts) {
     ScopeViewModel model = Window(CursorTime);
-    EXPECT_EQ(model.PaintBox1MouseDown(MouseButton::Left, 201, 120).redraw,
-              RedrawSceneWithoutCursors);
+    EXPECT_EQ(model.PressMouse(MouseButton::Left, 201, 120).redraw, RedrawSceneWithoutCursors);
     EXPECT_EQ(model.Display().Cursors.DragCursor, 1);
-    const ScopeViewUpdate move = model.PaintBox1MouseMove(900, 999);
+    const ScopeViewUpdate move = model.MoveMouse(900, 999);
     EXPECT_EQ(move.redraw, RedrawCopyBitmap | RedrawCursorsDirect);
     EXPECT_EQ(model.Display().Cursors.CursorX2, 312);
     EXPECT_EQ(model.Display().Cursors.CursorY2, 150);  // a time cursor keeps its y
     EXPECT_EQ(model.CursorTexts().C_X2, "5.00ms");
-    model.PaintBox1MouseMove(-40, 0);
+    model.MoveMouse(-40, 0);
     EXPECT_EQ(model.Display().Cursors.CursorX2, 12);
-    const ScopeViewUpdate up = model.PaintBox1MouseUp(MouseButton::Left, -40, 0);
+    const ScopeViewUpdate up = model.ReleaseMouse(MouseButton::Left, -40, 0);
     EXPECT_EQ(up.redraw, RedrawFull);
     EXPECT_FALSE(up.command.has_value());
     EXPECT_EQ(model.Display().Cursors.CursorType, CursorTime);
 
     ScopeViewModel pair = Window(CursorPair);
-    pair.PaintBox1MouseDown(MouseButton::Left, 100, 50);
-    pair.PaintBox1MouseMove(-5, 400);
+    pair.PressMouse(MouseButton::Left, 100, 50);
+    pair.MoveMouse(-5, 400);
     EXPECT_EQ(pair.Display().Cursors.CursorX1, 12);
     EXPECT_EQ(pair.Display().Cursors.CursorY1, 250);
 }
 
 TEST(ScopeViewModelMouse, OtherPresses) {
     ScopeViewModel model = Window(CursorTime);
-    EXPECT_EQ(model.PaintBox1MouseDown(MouseButton::Right, 100, 100).redraw, RedrawPopupMenu);
+    EXPECT_EQ(model.PressMouse(MouseButton::Right, 100, 100).redraw, RedrawPopupMenu);
     EXPECT_FALSE(model.Display().Cursors.Dragging);
-    EXPECT_EQ(model.PaintBox1MouseDown(MouseButton::Middle, 100, 100).redraw, RedrawNothing);
+    EXPECT_EQ(model.PressMouse(MouseButton::Middle, 100, 100).redraw, RedrawNothing);
     EXPECT_FALSE(model.Display().Cursors.Dragging);
     // A press on nothing: the moves and the release do nothing.
-    EXPECT_EQ(model.PaintBox1MouseDown(MouseButton::Left, 150, 100).redraw, RedrawNothing);
-    EXPECT_EQ(model.PaintBox1MouseMove(160, 100).redraw, RedrawNothing);
-    const ScopeViewUpdate up = model.PaintBox1MouseUp(MouseButton::Left, 160, 100);
+    EXPECT_EQ(model.PressMouse(MouseButton::Left, 150, 100).redraw, RedrawNothing);
+    EXPECT_EQ(model.MoveMouse(160, 100).redraw, RedrawNothing);
+    const ScopeViewUpdate up = model.ReleaseMouse(MouseButton::Left, 160, 100);
     EXPECT_EQ(up.redraw, RedrawNothing);
     EXPECT_FALSE(up.command.has_value());
 }
 
 TEST(ScopeViewModel, SelectorsGridAndCursorTypeRefresh) {
     ScopeViewModel model = Window();
-    EXPECT_EQ(model.ComboBox4Change(14).redraw, RedrawFull);
+    EXPECT_EQ(model.SelectTimeScale(14).redraw, RedrawFull);
     EXPECT_EQ(model.Display().TimeSelection, 14);
     EXPECT_EQ(model.CursorTexts().C_X1, "-0.21ms");              // 0.1 ms/div
-    EXPECT_EQ(model.ComboBox4Change(18).redraw, RedrawNothing);  // beyond the frame's own
+    EXPECT_EQ(model.SelectTimeScale(18).redraw, RedrawNothing);  // beyond the frame's own
     EXPECT_EQ(model.Display().TimeSelection, 14);
-    EXPECT_EQ(model.ComboBox2Change(10).redraw, RedrawFull);
+    EXPECT_EQ(model.SelectChannel1Scale(10).redraw, RedrawFull);
     EXPECT_EQ(model.Display().Ch1VoltSelection, 10);
-    EXPECT_EQ(model.ComboBox3Change(11).redraw, RedrawNothing);
-    EXPECT_EQ(model.ComboBox3Change(-1).redraw, RedrawNothing);
-    EXPECT_EQ(model.RadioButton3Click(1).redraw, RedrawFull);
+    EXPECT_EQ(model.SelectChannel2Scale(11).redraw, RedrawNothing);
+    EXPECT_EQ(model.SelectChannel2Scale(-1).redraw, RedrawNothing);
+    EXPECT_EQ(model.SelectGridStyle(1).redraw, RedrawFull);
     EXPECT_EQ(model.Display().GridStyle, 1);
-    EXPECT_EQ(model.RadioButton3Click(3).redraw, RedrawNothing);
-    EXPECT_EQ(model.ComboBox1Change(CursorPair).redraw, RedrawFull);
+    EXPECT_EQ(model.SelectGridStyle(3).redraw, RedrawNothing);
+    EXPECT_EQ(model.SelectCursorType(CursorPair).redraw, RedrawFull);
     EXPECT_EQ(model.Display().Cursors.CursorType, CursorPair);
 }
 

@@ -257,38 +257,37 @@ ScopeViewUpdate ScopeViewModel::Toggle(DisplayToggles::Flag flag, std::uint8_t& 
     return RefreshScope();
 }
 
-ScopeViewUpdate ScopeViewModel::RadioButton3Click(int tag) {
+ScopeViewUpdate ScopeViewModel::SelectGridStyle(int tag) {
     if (tag < 0 || tag > 2) return Finish(RedrawNothing);
     Assign(display_.GridStyle, static_cast<std::uint8_t>(tag), ChangedGridStyle);
     return RefreshScope();
 }
 
-ScopeViewUpdate ScopeViewModel::ComboBox1Change(int index) {
+ScopeViewUpdate ScopeViewModel::SelectCursorType(int index) {
     if (index < CursorNone || index > CursorPair) return Finish(RedrawNothing);
     Assign(display_.Cursors.CursorType, static_cast<std::uint8_t>(index), ChangedCursorType);
     return RefreshScope();
 }
 
-ScopeViewUpdate ScopeViewModel::ComboBox2Change(int index) {
+ScopeViewUpdate ScopeViewModel::SelectChannel1Scale(int index) {
     if (!IsItemOf(ch1VoltItems_, index)) return Finish(RedrawNothing);
     Assign(display_.Ch1VoltSelection, index, ChangedSelections);
     return RefreshScope();
 }
 
-ScopeViewUpdate ScopeViewModel::ComboBox3Change(int index) {
+ScopeViewUpdate ScopeViewModel::SelectChannel2Scale(int index) {
     if (!IsItemOf(ch2VoltItems_, index)) return Finish(RedrawNothing);
     Assign(display_.Ch2VoltSelection, index, ChangedSelections);
     return RefreshScope();
 }
 
-ScopeViewUpdate ScopeViewModel::ComboBox4Change(int index) {
+ScopeViewUpdate ScopeViewModel::SelectTimeScale(int index) {
     if (!IsItemOf(timeItems_, index)) return Finish(RedrawNothing);
     Assign(display_.TimeSelection, index, ChangedSelections);
     return RefreshScope();
 }
 
-ScopeViewUpdate ScopeViewModel::PaintBox1MouseDown(MouseButton button, std::int32_t x,
-                                                   std::int32_t y) {
+ScopeViewUpdate ScopeViewModel::PressMouse(MouseButton button, std::int32_t x, std::int32_t y) {
     if (button == MouseButton::Right) return Finish(RedrawPopupMenu);
     if (button != MouseButton::Left) return Finish(RedrawNothing);
     CursorState& cursors = display_.Cursors;
@@ -309,7 +308,7 @@ ScopeViewUpdate ScopeViewModel::PaintBox1MouseDown(MouseButton button, std::int3
     return Finish(RedrawNothing);
 }
 
-ScopeViewUpdate ScopeViewModel::PaintBox1MouseMove(std::int32_t x, std::int32_t y) {
+ScopeViewUpdate ScopeViewModel::MoveMouse(std::int32_t x, std::int32_t y) {
     if (!display_.Cursors.Dragging) return Finish(RedrawNothing);
     if (display_.Cursors.DragTarget == DragCursorTarget) return MoveCursor(x, y);
     return MoveMarker(x, y);
@@ -350,8 +349,7 @@ ScopeViewUpdate ScopeViewModel::MoveCursor(std::int32_t x, std::int32_t y) {
     return Finish(RedrawCopyBitmap | RedrawCursorsDirect);
 }
 
-ScopeViewUpdate ScopeViewModel::PaintBox1MouseUp(MouseButton button, std::int32_t x,
-                                                 std::int32_t y) {
+ScopeViewUpdate ScopeViewModel::ReleaseMouse(MouseButton button, std::int32_t x, std::int32_t y) {
     if (button != MouseButton::Left || !display_.Cursors.Dragging) return Finish(RedrawNothing);
     display_.Cursors.Dragging = false;
     return ReleaseDrag(x, y);
@@ -384,7 +382,7 @@ ScopeViewUpdate ScopeViewModel::ReleaseDrag(std::int32_t x, std::int32_t y) {
             value = &display_.MathPosition;
             break;
         default:
-            return ComboBox1Change(display_.Cursors.CursorType);
+            return SelectCursorType(display_.Cursors.CursorType);
     }
     // Refreshed before the command leaves, so the trace already shows the new value and
     // the command carries it as the refresh left it (an XY display clamps it).

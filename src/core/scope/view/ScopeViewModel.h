@@ -52,18 +52,18 @@ class ScopeViewModel {
     ScopeViewUpdate ToggleRangeDisplay();
 
     // The grid radio buttons, by their tag 0 BOARD, 1 CROSS, 2 FULL.
-    ScopeViewUpdate RadioButton3Click(int tag);
+    ScopeViewUpdate SelectGridStyle(int tag);
     // The cursor type list (0 "None" .. 3 "Pair"); a release of a cursor drag calls it too.
-    ScopeViewUpdate ComboBox1Change(int index);
+    ScopeViewUpdate SelectCursorType(int index);
     // The CH1, CH2 volts and the time selectors; an index outside the list is ignored.
-    ScopeViewUpdate ComboBox2Change(int index);
-    ScopeViewUpdate ComboBox3Change(int index);
-    ScopeViewUpdate ComboBox4Change(int index);
+    ScopeViewUpdate SelectChannel1Scale(int index);
+    ScopeViewUpdate SelectChannel2Scale(int index);
+    ScopeViewUpdate SelectTimeScale(int index);
 
     // Mouse events of the scope screen, in its pixels.
-    ScopeViewUpdate PaintBox1MouseDown(MouseButton button, std::int32_t x, std::int32_t y);
-    ScopeViewUpdate PaintBox1MouseMove(std::int32_t x, std::int32_t y);
-    ScopeViewUpdate PaintBox1MouseUp(MouseButton button, std::int32_t x, std::int32_t y);
+    ScopeViewUpdate PressMouse(MouseButton button, std::int32_t x, std::int32_t y);
+    ScopeViewUpdate MoveMouse(std::int32_t x, std::int32_t y);
+    ScopeViewUpdate ReleaseMouse(MouseButton button, std::int32_t x, std::int32_t y);
 
     // A marker moved by steps of its own unit from the keyboard, as a drag releasing it
     // there would: the CH1, CH2 and trigger position markers stay within the range a drag
