@@ -12,9 +12,9 @@
 
 #include "TfrmOSCChild.h"
 #include "ToolIcons.h"
+#include "base/CommandCodes.h"
 #include "control/CycleButtonPress.h"
 #include "files/SettingsFile.h"
-#include "link/CommandEncoder.h"
 
 namespace wavetrak {
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScreenPicture.h"
+#include "base/CommandCodes.h"
 
 namespace wavetrak::sim {
 namespace {

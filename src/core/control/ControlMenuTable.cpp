@@ -1,14 +1,10 @@
 #include "control/ControlMenuTable.h"
 
+#include "base/CommandCodes.h"
 #include "control/ControlEnabling.h"
-
-#include "link/CommandEncoder.h"
 
 namespace wavetrak {
 namespace {
-
-constexpr std::uint16_t EdgeTriggerCode = 87;
-constexpr std::uint16_t VideoTriggerCode = 89;
 
 std::vector<ControlItem> Numbered(std::span<const std::string_view> captions) {
     std::vector<ControlItem> items;

@@ -1,8 +1,7 @@
 #include "control/FrontPanelKeys.h"
 
 #include <algorithm>
-
-#include "link/CommandEncoder.h"
+#include "base/CommandCodes.h"
 
 namespace wavetrak {
 namespace {

@@ -2,8 +2,7 @@
 
 #include <iterator>
 #include <utility>
-
-#include "link/CommandEncoder.h"
+#include "base/CommandCodes.h"
 
 namespace wavetrak {
 

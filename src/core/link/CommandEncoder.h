@@ -6,12 +6,6 @@
 
 namespace wavetrak {
 
-// The command of the instrument's front-panel keys: values 0 and the key.
-inline constexpr std::uint16_t KeyCode = 174;
-inline constexpr std::uint16_t RunStopKey = 188;
-inline constexpr std::uint16_t AutoSetKey = 190;
-inline constexpr std::uint16_t Trigger50Key = 238;
-
 // Decimal text of n with leading zeros up to four digits; longer numbers keep all digits.
 std::string PadNumber4(std::uint32_t n);
 

@@ -5,7 +5,6 @@
 
 #include "base/CommandCodes.h"
 #include "link/CommandEncoder.h"
-#include "link/DataRequests.h"
 #include "link/DecimalText.h"
 
 namespace wavetrak {

@@ -1,3 +1,4 @@
+#include "base/CommandCodes.h"
 #include "link/InstrumentLink.h"
 
 namespace wavetrak {

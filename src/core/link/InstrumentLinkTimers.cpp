@@ -1,4 +1,4 @@
-#include "link/DataRequests.h"
+#include "base/CommandCodes.h"
 #include "link/InstrumentLink.h"
 
 namespace wavetrak {

@@ -6,9 +6,6 @@
 
 namespace wavetrak {
 
-// The command and reply code of the screen picture.
-inline constexpr std::uint16_t PictureCode = 166;
-
 // The last screen picture, a bitmap file image.
 inline constexpr std::size_t PictureBufferSize = 12197;
 // Bytes of the picture the instrument sends, and the size of "Test.BMP" from the serial link.

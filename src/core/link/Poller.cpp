@@ -1,6 +1,6 @@
 #include "link/Poller.h"
 
-#include "link/DataRequests.h"
+#include "base/CommandCodes.h"
 #include "link/FrameRate.h"
 
 namespace wavetrak {

@@ -1,5 +1,6 @@
 #include "link/ReplyDecoder.h"
 
+#include "base/CommandCodes.h"
 #include "link/SampleReplies.h"
 #include "link/SettingsReplies.h"
 

@@ -1,6 +1,6 @@
 #include "link/SetupSequence.h"
 
-#include "link/DataRequests.h"
+#include "base/CommandCodes.h"
 
 namespace wavetrak {
 
@@ -19,11 +19,6 @@ enum SetupStep : int {
     SetupStepCount
 };
 
-constexpr std::uint16_t TimeQuerySelCode = 171;
-constexpr std::uint16_t AverageCode = 124;
-constexpr std::uint16_t RecallSelCode = 70;
-constexpr std::uint16_t TimeBaseCode = 31;
-constexpr std::uint16_t AltTimeBaseCode = 32;
 constexpr std::uint8_t RecallSlots = 5;
 
 SetupSequence::Request Query(std::uint16_t code) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <numeric>
 
-#include "link/CommandEncoder.h"
+#include "base/CommandCodes.h"
 #include "link/LinkHarness.h"
 #include "scope/view/ScopeViewModel.h"
 

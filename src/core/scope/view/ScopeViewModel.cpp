@@ -14,14 +14,6 @@
 namespace wavetrak {
 namespace {
 
-// Command codes of the values a marker drag sets on the instrument: the knob codes, and
-// the maths position, which no knob sets.
-constexpr std::uint16_t Ch1PositionCode = KnobCodeOf(KnobKind::Ch1Position);
-constexpr std::uint16_t Ch2PositionCode = KnobCodeOf(KnobKind::Ch2Position);
-constexpr std::uint16_t MathPositionCode = 27;
-constexpr std::uint16_t HorizontalPositionCode = KnobCodeOf(KnobKind::HorizontalPosition);
-constexpr std::uint16_t TriggerLevelCode = KnobCodeOf(KnobKind::TriggerLevel);
-
 // A dragged level or position stays where its marker can be seen: the pointer may be
 // released far off the screen, and the instrument should get the value the marker shows.
 std::int32_t DraggedLevel(std::int32_t y) {
