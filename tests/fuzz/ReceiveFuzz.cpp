@@ -112,8 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       input.ConsumeIntegral<std::uint16_t>());
                 break;
             case Event::SendKnob:
-                h.link.SendKnobCommand(input.ConsumeIntegral<std::uint16_t>(),
-                                       input.ConsumeIntegralInRange<int>(-1, 5));
+                h.link.SendKnobCommand(
+                    input.ConsumeIntegral<std::uint16_t>(),
+                    static_cast<KnobKind>(input.ConsumeIntegralInRange<int>(-1, 5)));
                 break;
             case Event::SendValues:
                 SendValues(h, input);

@@ -31,7 +31,7 @@ class ScopeInstrument {
     virtual std::span<const std::uint8_t> Picture() const = 0;
     // Commands of the window's controls (held back while a run goes on).
     virtual void SendValueCommand(std::uint16_t value, std::uint16_t code) = 0;
-    virtual void SendKnobCommand(std::uint16_t value, int kind) = 0;
+    virtual void SendKnobCommand(std::uint16_t value, KnobKind kind) = 0;
     // A command message as the menus and toolbar buttons send it (held back likewise).
     virtual void SendCommand(std::span<const std::uint16_t> values, std::uint16_t code) = 0;
     // Replies with channel samples received so far: a frame loaded while running after
@@ -57,7 +57,7 @@ class LinkScopeInstrument final : public ScopeInstrument {
     void SendValueCommand(std::uint16_t value, std::uint16_t code) override {
         link_.SendValueCommand(value, code);
     }
-    void SendKnobCommand(std::uint16_t value, int kind) override {
+    void SendKnobCommand(std::uint16_t value, KnobKind kind) override {
         link_.SendKnobCommand(value, kind);
     }
     void SendCommand(std::span<const std::uint16_t> values, std::uint16_t code) override {

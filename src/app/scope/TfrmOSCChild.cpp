@@ -235,7 +235,7 @@ void TfrmOSCChild::PaintBox1MouseUp(MouseButton button, int x, int y) {
 
 void TfrmOSCChild::ScrollBar1Scroll() {
     const int position = c_.ScrollBar1->value();
-    host_.Instrument().SendKnobCommand(static_cast<std::uint16_t>(position), 0);
+    host_.Instrument().SendKnobCommand(static_cast<std::uint16_t>(position), KnobKind::Contrast);
     c_.ScrollBar1->setToolTip(QString("Contrast Setting (%1%)").arg(position));
 }
 

@@ -62,10 +62,11 @@ enum class KnobKind : int {
 inline constexpr std::array<std::uint16_t, 5> KnobCodes{
     ContrastCode, Ch1PositionCode, Ch2PositionCode, HorizontalPositionCode, TriggerLevelCode};
 
-// The code of a kind given as a number; none for a number outside the table.
-constexpr std::optional<std::uint16_t> KnobCode(int kind) {
-    if (kind < 0 || kind >= static_cast<int>(KnobCodes.size())) return std::nullopt;
-    return KnobCodes[static_cast<std::size_t>(kind)];
+// The code of a kind; none for a kind cast from a number outside the table.
+constexpr std::optional<std::uint16_t> KnobCode(KnobKind kind) {
+    const int index = static_cast<int>(kind);
+    if (index < 0 || index >= static_cast<int>(KnobCodes.size())) return std::nullopt;
+    return KnobCodes[static_cast<std::size_t>(index)];
 }
 
 }  // namespace wavetrak

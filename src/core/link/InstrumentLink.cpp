@@ -83,7 +83,7 @@ void InstrumentLink::SendKeyCommand(std::uint16_t a, std::uint16_t b) {
     SendCommand(values, KeyCode);
 }
 
-void InstrumentLink::SendKnobCommand(std::uint16_t value, int kind) {
+void InstrumentLink::SendKnobCommand(std::uint16_t value, KnobKind kind) {
     if (const auto code = KnobCode(kind)) SendValueCommand(value, *code);
 }
 

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/CommandCodes.h"
 #include "base/ScopeFrame.h"
 #include "link/CommandDeferral.h"
 #include "link/LinkPorts.h"
@@ -77,7 +78,7 @@ class InstrumentLink {
     void SendKeyCommand(std::uint16_t a, std::uint16_t b);
     // kind 0 contrast (119), 1 CH1 position (8), 2 CH2 position (28), 3 horizontal
     // position (43), 4 trigger level (93); any other kind sends nothing.
-    void SendKnobCommand(std::uint16_t value, int kind);
+    void SendKnobCommand(std::uint16_t value, KnobKind kind);
     // Puts a finished message on the selected link, starts the reply time-out and
     // updates TxStr and TXTot.
     void SendCommandText(std::string_view text);

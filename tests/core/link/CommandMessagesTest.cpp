@@ -38,7 +38,8 @@ TEST(CommandMessages, EntryPointsWriteTheExactBytes) {
         {"five digits", [](InstrumentLink& l) { l.SendValueCommand(12345, 8); },
          Message("00080004123451235"
                  "7")},
-        {"knob kind 4 is the trigger level", [](InstrumentLink& l) { l.SendKnobCommand(300, 4); },
+        {"knob kind 4 is the trigger level",
+         [](InstrumentLink& l) { l.SendKnobCommand(300, KnobKind::TriggerLevel); },
          Message("0093000403000397")},
     };
     for (const MessageCase& c : cases) {
@@ -63,8 +64,8 @@ TEST(CommandMessages, SendingUpdatesStatusTotalsAndStartsTheReplyTimeout) {
 
 TEST(CommandMessages, UnknownKnobKindSendsNothing) {
     LinkHarness h;
-    h.link.SendKnobCommand(10, 5);
-    h.link.SendKnobCommand(10, -1);
+    h.link.SendKnobCommand(10, static_cast<KnobKind>(5));
+    h.link.SendKnobCommand(10, static_cast<KnobKind>(-1));
     EXPECT_TRUE(h.output.serial.empty());
 }
 
@@ -156,8 +157,8 @@ TEST(CommandMessages, HeldBackCommandsWithOtherCodesQueueAndTheSameCodeReplaces)
     h.link.StartPolling();
     h.link.SendValueCommand(1, 4);  // CH1 OFF
     h.link.SendValueCommand(3, 6);  // CH1 volts per division
-    h.link.SendKnobCommand(100, 1);
-    h.link.SendKnobCommand(120, 1);  // the drag goes on: replaces the position
+    h.link.SendKnobCommand(100, KnobKind::Ch1Position);
+    h.link.SendKnobCommand(120, KnobKind::Ch1Position);  // the drag goes on: replaces the position
     h.link.SendKeyCommand(0, 238);
     AnswerPolls(h, 60);
     EXPECT_EQ(Commands(h), (std::vector<std::string>{
