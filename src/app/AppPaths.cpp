@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "files/XdgFolder.h"
+#include "files/SettingsFile.h"
 
 namespace wavetrak {
 

@@ -13,7 +13,7 @@
 #include "TfrmOSCChild.h"
 #include "ToolIcons.h"
 #include "base/CommandCodes.h"
-#include "control/CycleButtonPress.h"
+#include "control/ToolbarTable.h"
 #include "files/SettingsFile.h"
 
 namespace wavetrak {

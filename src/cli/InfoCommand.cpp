@@ -6,7 +6,7 @@
 #include "JsonWriter.h"
 #include "LoadedWindow.h"
 #include "files/DataFile.h"
-#include "scope/frame/FrameFields.h"
+#include "scope/frame/FrameTexts.h"
 
 namespace wavetrak::cli {
 namespace {

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <ostream>
 
-#include "scope/trend/LocalTimeStamp.h"
 #include "scope/trend/TrendLine.h"
 
 namespace wavetrak::cli {

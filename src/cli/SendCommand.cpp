@@ -5,7 +5,7 @@
 
 #include "CliCommands.h"
 #include "CliLinkSession.h"
-#include "scope/frame/FrameFields.h"
+#include "scope/frame/FrameTexts.h"
 
 namespace wavetrak::cli {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "TfrmOSCChild.h"
 #include "files/HistoryExport.h"
-#include "scope/trend/LocalTimeStamp.h"
+#include "scope/trend/TrendLine.h"
 
 namespace wavetrak {
 

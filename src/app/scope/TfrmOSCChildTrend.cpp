@@ -8,7 +8,6 @@
 
 #include "TfrmOSCChild.h"
 #include "TrendPlot.h"
-#include "scope/trend/LocalTimeStamp.h"
 #include "scope/trend/TrendLine.h"
 
 namespace wavetrak {

@@ -6,6 +6,7 @@
 
 #include "base/ScopeFrame.h"
 #include "control/ControlEnabling.h"
+#include "link/InstrumentLink.h"
 
 namespace wavetrak {
 
@@ -51,5 +52,9 @@ struct Toolbar {
 
 // "Control Tool", "Trigger Tool" and "Config Tool", buttons left to right.
 const std::vector<Toolbar>& MainToolbars();
+
+// A press of a cycling toolbar button: the next value after what the instrument last
+// reported goes into the receive frame and out as the button's command.
+void PressCycleButton(InstrumentLink& link, const CycleButton& button);
 
 }  // namespace wavetrak

@@ -11,7 +11,6 @@
 #include <system_error>
 
 #include "files/DataFile.h"
-#include "scope/trend/LocalTimeStamp.h"
 #include "scope/trend/TrendLine.h"
 #include "scope/view/ScopeViewModel.h"
 

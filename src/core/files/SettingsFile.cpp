@@ -11,7 +11,6 @@
 #include <string>
 #include <system_error>
 
-#include "files/XdgFolder.h"
 #include "scope/history/FrameHistory.h"
 
 namespace wavetrak {
@@ -212,6 +211,11 @@ FileStatus SaveSettingsFile(const GlobalSettings& settings, const std::filesyste
         return unableToWrite(written.errorNumber);
     }
     return {};
+}
+
+std::optional<std::filesystem::path> XdgFolder(const char* value) {
+    if (value == nullptr || *value != '/') return std::nullopt;
+    return std::filesystem::path(value);
 }
 
 }  // namespace wavetrak

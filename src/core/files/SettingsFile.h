@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/GlobalSettings.h"
@@ -33,5 +34,9 @@ LoadedSettings LoadSettingsFile(const std::filesystem::path& path);
 // On failure the error is "Unable to write to KX2600.ini", with the file and the system's
 // cause where there is one, and the file is as it was.
 FileStatus SaveSettingsFile(const GlobalSettings& settings, const std::filesystem::path& path);
+
+// The folder an XDG base directory variable names; nothing when it is unset, empty or a
+// relative path, which the XDG rules say to ignore.
+std::optional<std::filesystem::path> XdgFolder(const char* value);
 
 }  // namespace wavetrak

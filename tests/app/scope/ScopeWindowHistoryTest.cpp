@@ -18,7 +18,6 @@
 #include "ScopeScreen.h"
 #include "TrendPlot.h"
 #include "files/HistoryExport.h"
-#include "scope/trend/LocalTimeStamp.h"
 #include "scope/trend/TrendLine.h"
 
 namespace wavetrak::testing {

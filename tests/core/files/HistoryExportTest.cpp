@@ -10,7 +10,7 @@
 #include "FileSizeLimit.h"
 
 #include "TempFolder.h"
-#include "scope/trend/LocalTimeStamp.h"
+#include "scope/trend/TrendLine.h"
 
 namespace wavetrak {
 namespace {

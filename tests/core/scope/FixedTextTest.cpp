@@ -1,4 +1,4 @@
-#include "scope/frame/FixedText.h"
+#include "scope/frame/FrameTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scope/history/PopulateForWrite.h"
+#include "scope/history/FrameHistory.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "scope/trend/LocalTimeStamp.h"
-
 namespace wavetrak {
 namespace {
 

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "base/ScopeFrame.h"
 #include "scope/frame/ScaleUnits.h"
 
 namespace wavetrak {
@@ -41,5 +43,19 @@ std::string_view TvSyncText(std::size_t index);
 // ProbeFactor of the scale units.
 double TimePerDivSeconds(std::size_t timeBase);
 double VoltsPerDiv(std::size_t voltDiv);  // at probe x1
+
+// A number in fixed-point notation with the given decimals, padded on the left to at
+// least minWidth characters, followed directly by its unit ("12.50mV", "-40.00us").
+std::string FixedText(double value, int decimals, std::string_view unit, int minWidth = 0);
+
+// One settings field of the frame, for listings (command-line info, reports).
+struct FrameField {
+    std::string_view name;                         // the record's field name
+    long (*value)(const TScopeFrame&);             // the stored value
+    std::string_view (*text)(const TScopeFrame&);  // its display text; null when it has none
+};
+
+// Every field after the trace arrays, in record order, LinkFlag last.
+std::span<const FrameField> FrameSettingsFields();
 
 }  // namespace wavetrak

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scope/frame/FixedText.h"
+#include "scope/frame/FrameTexts.h"
 #include "scope/frame/ScaleUnits.h"
 
 namespace wavetrak {

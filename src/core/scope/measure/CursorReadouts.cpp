@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "scope/frame/FixedText.h"
 #include "scope/frame/FrameTexts.h"
 #include "scope/frame/ScaleUnits.h"
 

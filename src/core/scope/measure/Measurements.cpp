@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "scope/frame/FixedText.h"
 #include "scope/frame/FrameTexts.h"
 #include "scope/frame/ScaleUnits.h"
 

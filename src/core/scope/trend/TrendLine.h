@@ -30,4 +30,8 @@ std::optional<double> TrendNumber(std::string_view label);
 // The column names of the 18 measurements, "CH1 P.P (V)" ..., by ParameterLabel.
 std::string TrendColumnName(std::size_t label);
 
+// A moment (milliseconds since the epoch) in the local time of this process's time zone
+// (TZ), as "2024-03-05 14:07:09.250": sorts as text, and spreadsheets read it.
+std::string LocalTimeStamp(std::int64_t unixMs);
+
 }  // namespace wavetrak

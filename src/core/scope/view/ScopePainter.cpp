@@ -2,6 +2,7 @@
 
 #include "scope/render/DragRedraw.h"
 #include "scope/render/ScopeRenderer.h"
+#include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak {
 
@@ -26,6 +27,11 @@ void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
     if (HasRedraw(redraw, RedrawCopyBitmap)) screen = bitmap;
     if (HasRedraw(redraw, RedrawCursorsDirect))
         DrawCursorsDirect(state.Cursors, colors.Cursor, screen);
+}
+
+void ScopeViewModel::Paint(const ScopeViewUpdate& update, const DisplayColors& colors,
+                           ScopeRaster& bitmap, ScopeRaster& screen) const {
+    PaintScopeUpdate(update, frame_, display_, colors, bitmap, screen);
 }
 
 }  // namespace wavetrak
