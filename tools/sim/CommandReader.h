@@ -33,7 +33,6 @@ class CommandReader {
     static constexpr std::size_t MaxBody = 100;
 
     std::vector<Command> Feed(std::span<const std::uint8_t> bytes);
-    std::size_t Rejected() const { return rejected_; }
 
   private:
     std::string body_;

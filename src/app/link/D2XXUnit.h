@@ -46,7 +46,6 @@ class D2XXUnit : public UsbDevice {
     std::uint32_t UsbQueueCount() const { return usbQueueCount_; }
     std::span<const std::uint8_t> UsbInBuffer() const { return usbInBuffer_; }
     FtStatus UsbLastStatus() const { return usbLastStatus_; }
-    std::uint32_t UsbBaudRate() const { return usbBaudRate_; }
     int EventDescriptor() const { return backend_->EventDescriptor(usbHandle_); }
 
     // The picture transfer's view of the device.

@@ -52,10 +52,6 @@ class SerialLink : public QObject {
     // Delivers the bytes waiting in the port, only while reading at the owner's pace;
     // true when any were delivered.
     bool ReadWaiting();
-
-    const SerialPortProperties& Properties() const { return properties_; }
-    QString PortName() const { return port_.portName(); }
-    qint32 PortBaudRate() const { return port_.baudRate(); }
     QSerialPort::Parity PortParity() const { return port_.parity(); }
 
   signals:

@@ -40,8 +40,6 @@ class TfrmOSCChild : public QWidget {
     TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent = nullptr);
     ~TfrmOSCChild() override;
 
-    int SlotIndex() const { return slot_; }
-
     // --- The frame (acquisitions, File > Open, the session restore, Math items) ---
     void LoadFrame(const TScopeFrame& frame);
     void SetMathMode(std::uint8_t mode);

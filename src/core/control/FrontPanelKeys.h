@@ -51,14 +51,12 @@ inline constexpr std::int32_t MarkerKeyStep = 5;
 
 class FrontPanel {
   public:
-    // 0 CH1, 1 CH2.
-    int SelectedChannel() const { return channel_; }
     // The scales step from the instrument's as the window knows them: what its keys last
     // sent, so presses quicker than the replies each count.
     FrontPanelPress Press(FrontPanelKey key, const InstrumentScales& scales);
 
   private:
-    int channel_ = 0;
+    int channel_ = 0;  // 0 CH1, 1 CH2.
 };
 
 // The keys and what they do, for the manual and the tool tips: the key as the user
