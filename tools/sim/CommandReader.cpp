@@ -57,23 +57,17 @@ std::vector<Command> CommandReader::Feed(std::span<const std::uint8_t> bytes) {
     std::vector<Command> commands;
     for (std::uint8_t byte : bytes) {
         if (byte == Stx) {
-            if (inMessage_) ++rejected_;
             body_.clear();
             inMessage_ = true;
         } else if (!inMessage_) {
             continue;
         } else if (byte == Etx) {
             inMessage_ = false;
-            if (auto command = ParseCommandBody(body_)) {
-                commands.push_back(std::move(*command));
-            } else {
-                ++rejected_;
-            }
+            if (auto command = ParseCommandBody(body_)) commands.push_back(std::move(*command));
         } else if (body_.size() < MaxBody) {
             body_.push_back(static_cast<char>(byte));
         } else {
             inMessage_ = false;
-            ++rejected_;
         }
     }
     return commands;

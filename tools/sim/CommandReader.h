@@ -37,7 +37,6 @@ class CommandReader {
   private:
     std::string body_;
     bool inMessage_ = false;
-    std::size_t rejected_ = 0;
 };
 
 }  // namespace wavetrak::sim
