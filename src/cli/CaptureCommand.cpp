@@ -8,10 +8,6 @@
 namespace wavetrak::cli {
 namespace {
 
-constexpr char CaptureUsage[] =
-    "usage: wavetrak-cli capture --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
-    "                            -o OUT.DSO [--picture OUT.BMP]\n"
-    "  Saves the frame as a new scope window would, with its notes file beside it.\n";
 constexpr int StepLimitMs = 60000;
 
 struct CaptureArguments {

@@ -21,4 +21,27 @@ std::string_view ExportHelp();
 // When a poll ends.
 std::string_view PollHelp();
 
+// Each command's usage, printed when its words are wrong; --help lists them all.
+inline constexpr std::string_view InfoUsage = "usage: wavetrak-cli info FILE.DSO [--json]\n";
+inline constexpr std::string_view ExportUsage =
+    "usage: wavetrak-cli export FILE.DSO -o OUT.csv|OUT.sr\n";
+inline constexpr std::string_view RenderUsage =
+    "usage: wavetrak-cli render FILE.DSO -o OUT.bmp|OUT.png|OUT.svg [--scale 1..8]\n"
+    "         [--grid board|cross|full] [--volts1 I] [--volts2 I] [--time I]\n"
+    "         [--cursor none|time|voltage|pair] [--math 0..5]\n"
+    "       --scale enlarges a PNG or SVG: every screen pixel becomes an N x N block.\n";
+inline constexpr std::string_view ReportUsage =
+    "usage: wavetrak-cli report FILE.DSO -o OUT.pdf [--no-scope] [--no-notes]\n"
+    "         [--page a4|letter] [--time \"TEXT\"]\n";
+inline constexpr std::string_view CaptureUsage =
+    "usage: wavetrak-cli capture --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
+    "                            -o OUT.DSO [--picture OUT.BMP]\n"
+    "  Saves the frame as a new scope window would, with its notes file beside it.\n";
+inline constexpr std::string_view SendUsage =
+    "usage: wavetrak-cli send --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
+    "                         CODE [VALUE ...]\n";
+inline constexpr std::string_view PollUsage =
+    "usage: wavetrak-cli poll --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
+    "                         [--frames N] [--seconds S] [--log FILE.csv]\n";
+
 }  // namespace wavetrak::cli

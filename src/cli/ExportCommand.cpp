@@ -14,8 +14,6 @@
 namespace wavetrak::cli {
 namespace {
 
-constexpr std::string_view ExportUsage = "usage: wavetrak-cli export FILE.DSO -o OUT.csv|OUT.sr\n";
-
 enum class ExportFormat { Csv, Session };
 
 bool EndsWith(std::string_view text, std::string_view suffix) {

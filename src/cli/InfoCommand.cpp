@@ -51,12 +51,12 @@ int RunInfo(Arguments args) {
         } else if (file.empty() && !arg.starts_with("--")) {
             file = arg;
         } else {
-            std::cerr << "usage: wavetrak-cli info FILE.DSO [--json]\n";
+            std::cerr << InfoUsage;
             return 2;
         }
     }
     if (file.empty()) {
-        std::cerr << "usage: wavetrak-cli info FILE.DSO [--json]\n";
+        std::cerr << InfoUsage;
         return 2;
     }
     FrameFileResult read = ReadDataFile(std::string(file));

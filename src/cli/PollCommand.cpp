@@ -12,9 +12,6 @@
 namespace wavetrak::cli {
 namespace {
 
-constexpr char PollUsage[] =
-    "usage: wavetrak-cli poll --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
-    "                         [--frames N] [--seconds S] [--log FILE.csv]\n";
 constexpr int SuperviseMs = 20;
 constexpr long DefaultFrames = 20;
 constexpr long DefaultSeconds = 30;

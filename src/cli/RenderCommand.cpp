@@ -18,12 +18,6 @@
 namespace wavetrak::cli {
 namespace {
 
-constexpr std::string_view RenderUsage =
-    "usage: wavetrak-cli render FILE.DSO -o OUT.bmp|OUT.png|OUT.svg [--scale 1..8]\n"
-    "         [--grid board|cross|full] [--volts1 I] [--volts2 I] [--time I]\n"
-    "         [--cursor none|time|voltage|pair] [--math 0..5]\n"
-    "       --scale enlarges a PNG or SVG: every screen pixel becomes an N x N block.\n";
-
 // What the user would do in the new window, each step optional.
 struct RenderOptions {
     std::string input;

@@ -15,10 +15,6 @@
 namespace wavetrak::cli {
 namespace {
 
-constexpr std::string_view ReportUsage =
-    "usage: wavetrak-cli report FILE.DSO -o OUT.pdf [--no-scope] [--no-notes]\n"
-    "         [--page a4|letter] [--time \"TEXT\"]\n";
-
 struct ReportOptions {
     std::string input;
     std::string output;

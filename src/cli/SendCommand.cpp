@@ -10,9 +10,6 @@
 namespace wavetrak::cli {
 namespace {
 
-constexpr char SendUsage[] =
-    "usage: wavetrak-cli send --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
-    "                         CODE [VALUE ...]\n";
 constexpr int ReplyLimitMs = 10000;
 constexpr std::size_t MaxValues = 20;
 constexpr std::size_t ShownReplyBytes = 120;

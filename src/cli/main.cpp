@@ -13,26 +13,17 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"info", wavetrak::cli::RunInfo, "info FILE.DSO [--json]"},
-    {"export", wavetrak::cli::RunExport, "export FILE.DSO -o OUT.csv|OUT.sr"},
-    {"render", wavetrak::cli::RunRender,
-     "render FILE.DSO -o OUT.bmp|OUT.png|OUT.svg [--scale 1..8] [--grid board|cross|full]\n"
-     "      [--volts1 I] [--volts2 I] [--time I] [--cursor none|time|voltage|pair] [--math 0..5]"},
-    {"report", wavetrak::cli::RunReport,
-     "report FILE.DSO -o OUT.pdf [--no-scope] [--no-notes] [--page a4|letter] [--time \"TEXT\"]"},
-    {"capture", wavetrak::cli::RunCapture,
-     "capture --port PATH [--usb] [--baud N] [--parity none|even|odd] -o OUT.DSO "
-     "[--picture OUT.BMP]"},
-    {"send", wavetrak::cli::RunSend,
-     "send --port PATH [--usb] [--baud N] [--parity P] CODE [VALUE ...]"},
-    {"poll", wavetrak::cli::RunPoll,
-     "poll --port PATH [--usb] [--baud N] [--parity P] [--frames N] [--seconds S] "
-     "[--log FILE.csv]"},
+    {"info", wavetrak::cli::RunInfo, wavetrak::cli::InfoUsage},
+    {"export", wavetrak::cli::RunExport, wavetrak::cli::ExportUsage},
+    {"render", wavetrak::cli::RunRender, wavetrak::cli::RenderUsage},
+    {"report", wavetrak::cli::RunReport, wavetrak::cli::ReportUsage},
+    {"capture", wavetrak::cli::RunCapture, wavetrak::cli::CaptureUsage},
+    {"send", wavetrak::cli::RunSend, wavetrak::cli::SendUsage},
+    {"poll", wavetrak::cli::RunPoll, wavetrak::cli::PollUsage},
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage:\n";
-    for (const Command& command : Commands) out << "  wavetrak-cli " << command.usage << '\n';
+    for (const Command& command : Commands) out << command.usage;
 }
 
 int Usage() {
