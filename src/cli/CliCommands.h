@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cctype>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -43,5 +45,16 @@ inline constexpr std::string_view SendUsage =
 inline constexpr std::string_view PollUsage =
     "usage: wavetrak-cli poll --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
     "                         [--frames N] [--seconds S] [--log FILE.csv]\n";
+
+// Whether a file name ends with suffix, given in lower case, in any case: the commands
+// choose a format by the output's name.
+inline bool EndsWith(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    const std::string_view tail = text.substr(text.size() - suffix.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i]) return false;
+    }
+    return true;
+}
 
 }  // namespace wavetrak::cli

@@ -16,15 +16,6 @@ namespace {
 
 enum class ExportFormat { Csv, Session };
 
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size()) return false;
-    const std::string_view tail = text.substr(text.size() - suffix.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i]) return false;
-    }
-    return true;
-}
-
 std::optional<ExportFormat> FormatOf(std::string_view name) {
     if (EndsWith(name, ".csv")) return ExportFormat::Csv;
     if (EndsWith(name, ".sr")) return ExportFormat::Session;

@@ -87,15 +87,6 @@ std::optional<RenderOptions> ParseRenderOptions(Arguments args) {
     return options;
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size()) return false;
-    const std::string_view tail = text.substr(text.size() - suffix.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i]) return false;
-    }
-    return true;
-}
-
 // A selector index the window's list does not offer is an error here: the user could
 // not have picked it.
 bool PickItem(const SelectorItems& items, std::optional<int> index, std::string_view option,
