@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include "TestColors.h"
 #include "scope/render/ChannelTraces.h"
 #include "scope/render/DragRedraw.h"
 #include "scope/render/MarkerFont.h"
@@ -16,18 +17,6 @@
 
 namespace wavetrak {
 namespace {
-
-DisplayColors TestColors() {
-    DisplayColors c;
-    c.Ch1 = 0x10F010;
-    c.Ch2 = 0xF01010;
-    c.Merge = 0xF010F0;
-    c.Cursor = 0x10C0C0;
-    c.Recall = 0x808000;
-    c.Grid = 0x505050;
-    c.GoNoGo = 0x0080FF;
-    return c;
-}
 
 // A frame shown at its own scales and positions, CH2 off, drawn as dots.
 struct Scene {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestColors.h"
 #include "scope/render/ChannelMarks.h"
 #include "scope/render/ScopeRenderer.h"
 #include "scope/render/ScreenGeometry.h"
@@ -19,18 +20,6 @@
 // A namespace of its own: a unity build puts this file beside the renderer's tests.
 namespace wavetrak::svg_test {
 namespace {
-
-DisplayColors DistinctColors() {
-    DisplayColors c;
-    c.Ch1 = 0x10F010;
-    c.Ch2 = 0xF01010;
-    c.Merge = 0xF010F0;
-    c.Cursor = 0x10C0C0;
-    c.Recall = 0x808000;
-    c.Grid = 0x505050;
-    c.GoNoGo = 0x0080FF;
-    return c;
-}
 
 // The text of the element with the id, up to the end of its start tag.
 std::optional<std::string> Element(const std::string& svg, const std::string& id) {
@@ -94,7 +83,7 @@ bool InPlot(const RasterPoint& p) {
 struct Scene {
     TScopeFrame frame = FreshFrame();
     ScopeDisplayState state;
-    DisplayColors colors = DistinctColors();
+    DisplayColors colors = TestColors();
 
     Scene() {
         frame.TimeBase = 17;
