@@ -7,8 +7,8 @@
 
 #include "base/ScopeFrame.h"
 #include "control/ControlMenuTable.h"
-#include "scope/SentScales.h"
 #include "scope/view/ScopeHitTest.h"
+#include "scope/view/SentScales.h"
 
 namespace wavetrak {
 

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "base/ScopeFrame.h"
-#include "scope/DisplayToggles.h"
-#include "scope/SentScales.h"
 #include "scope/frame/ScaleSelectors.h"
 #include "scope/frame/ScopeDisplayState.h"
 #include "scope/frame/SettingsReadouts.h"
 #include "scope/measure/CursorReadouts.h"
 #include "scope/measure/Measurements.h"
 #include "scope/render/ScopeRaster.h"
+#include "scope/view/DisplayToggles.h"
 #include "scope/view/NotesHeader.h"
 #include "scope/view/ScopeHitTest.h"
 #include "scope/view/ScopeViewUpdate.h"
+#include "scope/view/SentScales.h"
 
 namespace wavetrak {
 

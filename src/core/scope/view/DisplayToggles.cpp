@@ -1,4 +1,4 @@
-#include "scope/DisplayToggles.h"
+#include "scope/view/DisplayToggles.h"
 
 namespace wavetrak {
 namespace {

@@ -1,4 +1,4 @@
-#include "scope/SentScales.h"
+#include "scope/view/SentScales.h"
 
 #include <algorithm>
 
