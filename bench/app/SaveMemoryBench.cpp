@@ -1,7 +1,7 @@
 // wavetrak_save_bench: resident memory over many data-file saves of the desktop program,
 // run under Xvfb. File > Save is answered as a user would (the file chosen, the dialog
-// accepted), into new names or into one name over and over.
-//   wavetrak_save_bench [SAVES] [--one-name]
+// accepted), each into a new name.
+//   wavetrak_save_bench [SAVES]
 // Prints the resident memory in kilobytes after every twentieth save.
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "BenchWindow.h"
 #include "TfrmMain.h"
@@ -34,7 +33,6 @@ void SaveOnce(TfrmMain& window, const QString& path) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int saves = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    const bool oneName = argc > 2 && std::strcmp(argv[2], "--one-name") == 0;
     QTemporaryDir folder;
     GlobalSettings settings;
     std::unique_ptr<TfrmMain> window = bench::StartWindow(folder, settings, nullptr);
@@ -42,9 +40,11 @@ int main(int argc, char** argv) {
     bench::RunEventsFor(500);
     std::printf("saves rss_kb\n0 %ld\n", bench::ResidentKilobytes());
     for (int i = 1; i <= saves; ++i) {
-        SaveOnce(*window,
-                 folder.filePath(oneName ? QString("one.DSO") : QString("s%1.DSO").arg(i)));
-        if (i % 20 == 0) std::printf("%d %ld\n", i, bench::ResidentKilobytes());
+        SaveOnce(*window, folder.filePath(QString("s%1.DSO").arg(i)));
+        if (i % 20 == 0) {
+            std::printf("%d %ld\n", i, bench::ResidentKilobytes());
+            std::fflush(stdout);
+        }
     }
     std::fflush(stdout);
     return 0;
