@@ -104,6 +104,7 @@ void TfrmOSCChild::PressFrontPanelKey(FrontPanelKey key) {
     if (press.marker) Apply(model_.StepMarker(press.marker->target, press.marker->steps));
     if (press.message) host_.Instrument().SendCommand(press.message->values, press.message->code);
     if (press.scale) Apply(model_.ScaleSent(*press.scale));
+    if (press.levelToMiddle) Apply(model_.TriggerLevelSentToMiddle());
 }
 
 }  // namespace wavetrak

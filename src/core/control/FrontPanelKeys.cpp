@@ -83,6 +83,7 @@ FrontPanelPress FrontPanel::Press(FrontPanelKey key, const InstrumentScales& sca
             break;
         case K::Trigger50:
             press.message = Single({"Trigger", "Mode", "Set Level to 50%"}, Trigger50Key);
+            press.levelToMiddle = true;
             break;
     }
     return press;

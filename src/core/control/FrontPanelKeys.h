@@ -44,6 +44,8 @@ struct FrontPanelPress {
     std::optional<MarkerStep> marker;
     std::optional<ControlMessage> message;
     std::optional<SentScale> scale;  // the scale the message sets, for the readouts
+    // The message puts the trigger level in the middle of the source's trace.
+    bool levelToMiddle = false;
 };
 
 // Position units a key press moves a marker: a fifth of a division.

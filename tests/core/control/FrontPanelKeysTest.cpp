@@ -40,6 +40,7 @@ struct Window {
         if (press.marker) SendUpdate(model.StepMarker(press.marker->target, press.marker->steps));
         if (press.message) harness.link.SendCommand(press.message->values, press.message->code);
         if (press.scale) model.ScaleSent(*press.scale);
+        if (press.levelToMiddle) model.TriggerLevelSentToMiddle();
     }
     void SendUpdate(const ScopeViewUpdate& update) {
         if (update.command)
@@ -184,6 +185,28 @@ TEST(FrontPanelKeys, QuickPressesEachCountAndTheReadoutsFollow) {
     EXPECT_EQ(window.model.Readouts().CT1, "20 us");
     window.Press(K::TimeBaseUp);
     EXPECT_EQ(window.model.Scales().timeBase, 13);
+}
+
+// T sets the level to the middle of the source's trace: the marker and the readout go
+// there at once, in the volts per division the keys last sent.
+TEST(FrontPanelKeys, TriggerFiftyPercentMovesTheLevelToTheTracesMiddle) {
+    TScopeFrame shown = Shown();
+    shown.TrigSource = 0;
+    shown.TrigLevel = 140;
+    for (std::size_t i = 0; i < TracePoints; ++i) shown.Ch1Data[i] = i % 2 == 0 ? 100 : 200;
+    Window window;
+    window.model.LoadFrame(shown);
+    ASSERT_EQ(window.model.Readouts().CT2, "0.34V");
+    window.Press(K::VoltsUp);  // 0.2 V a division
+    window.Press(K::Trigger50);
+    EXPECT_EQ(window.model.Display().TriggerLevel, 202);  // 352 - 150
+    EXPECT_EQ(window.model.Readouts().CT2, "0.18V");
+    // An external trigger has no trace to go by.
+    shown.TrigSource = 2;
+    window.model.LoadFrame(shown);
+    const std::string external = window.model.Readouts().CT2;
+    window.Press(K::Trigger50);
+    EXPECT_EQ(window.model.Readouts().CT2, external);
 }
 
 // While polling runs the presses wait in the deferral, where a later one of a scale takes

@@ -165,6 +165,26 @@ ScopeViewUpdate ScopeViewModel::ScaleSent(SentScale sent) {
     return Finish(RedrawNothing);
 }
 
+ScopeViewUpdate ScopeViewModel::TriggerLevelSentToMiddle() {
+    if (frame_.TrigSource > 1) return Finish(RedrawNothing);
+    const auto& codes = frame_.TrigSource == 0 ? frame_.Ch1Data : frame_.Ch2Data;
+    const auto [low, high] = std::minmax_element(codes.begin(), codes.begin() + TracePoints);
+    // A trace's code c is drawn at the height of the level 352 - c.
+    const double middle = (static_cast<double>(*low) + static_cast<double>(*high)) / 2.0;
+    const auto level =
+        static_cast<std::uint16_t>(std::clamp(std::nearbyint(352.0 - middle), 125.0, 325.0));
+    TScopeFrame settings = frame_;
+    sent_.ApplyTo(settings);
+    settings.TrigLevel = level;
+    SettingsReadouts readouts = readouts_;
+    if (std::optional<std::string> text = TakeTriggerLevelReadout(settings)) {
+        readouts.CT2 = std::move(*text);
+    }
+    Assign(readouts_, std::move(readouts), ChangedSettingsReadouts);
+    display_.TriggerLevel = level;
+    return RefreshScope();
+}
+
 void ScopeViewModel::ApplyGridSetting() {
     // The instrument counts its grids the other way round; unknown settings keep the grid.
     switch (frame_.GridSetting) {

@@ -74,6 +74,11 @@ class ScopeViewModel {
     // A key sent a new scale to the instrument: the settings readouts show it until a
     // frame reports a change of that scale.
     ScopeViewUpdate ScaleSent(SentScale sent);
+    // "Set Level to 50%" was sent: the instrument puts the trigger level in the middle of
+    // its source channel's trace, so the marker and the readout go there at once rather
+    // than wait for a frame, which while stopped never comes. An external or line trigger
+    // has no trace to go by and stays as it is.
+    ScopeViewUpdate TriggerLevelSentToMiddle();
     // The instrument's scales as the window knows them: the frame's, or what its keys
     // sent since.
     InstrumentScales Scales() const { return sent_.Over(frame_); }
