@@ -81,10 +81,6 @@ void TfrmOSCChild::ConnectPictures() {
     connect(c_.ExportData, &QAction::triggered, this, &TfrmOSCChild::ExportClick);
 }
 
-bool TfrmOSCChild::ScopePageShown() const {
-    return c_.PageControl1->currentWidget() == c_.TabSheet1;
-}
-
 // An image for programs that paste pictures, an SVG for those that take vectors.
 void TfrmOSCChild::CopyPictureClick() {
     auto* data = new QMimeData;

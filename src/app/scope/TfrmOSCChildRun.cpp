@@ -10,26 +10,14 @@
 #include <filesystem>
 #include <string_view>
 
-#include "CaptionColor.h"
 #include "TfrmOSCChild.h"
 #include "files/DataCommands.h"
-#include "files/DataFile.h"
 #include "files/FileIo.h"
-#include "files/NotesFile.h"
-#include "link/PictureBuffer.h"
 #include "scope/encode/BmpImage.h"
 
 namespace wavetrak {
 
 namespace {
-
-const QColor RunColor(0, 0, 255);
-const QColor StopColor(255, 0, 0);
-
-void ShowCaption(QPushButton* button, const QString& caption, const QColor& color) {
-    button->setText(caption);
-    SetEnabledTextColor(button, color);
-}
 
 std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -48,28 +36,11 @@ void TfrmOSCChild::ConnectCapture() {
 // The caption tells what the last click on this window's button did; the acquisition
 // itself is the one program-wide polling timer.
 void TfrmOSCChild::RealTimeClick() {
-    ScopeInstrument& instrument = host_.Instrument();
-    if (instrument.Running()) {
-        instrument.StopRun();
-        host_.SetRealTimeControlsEnabled(true);
-        ShowCaption(c_.BitBtn1, "RUN", RunColor);
-        c_.ToolbarButton971->setEnabled(true);
-        UpdateHistoryStrip();
-    } else {
-        if (!instrument.StartRun()) return;
-        host_.RunStarted(slot_);
-        host_.SetRealTimeControlsEnabled(false);
-        ShowCaption(c_.BitBtn1, "STOP", StopColor);
-        c_.ToolbarButton971->setEnabled(false);
-        // Live again; the history keeps what it has and grows on.
-        ReturnToLive();
-    }
+    Apply(window_.PressRun(Running()));
 }
 
 void TfrmOSCChild::ShowRunStopped() {
-    ShowCaption(c_.BitBtn1, "RUN", RunColor);
-    c_.ToolbarButton971->setEnabled(true);
-    UpdateHistoryStrip();
+    Apply(window_.RunEnded());
 }
 
 void TfrmOSCChild::SetSetupEnabled(bool on) {
@@ -77,61 +48,45 @@ void TfrmOSCChild::SetSetupEnabled(bool on) {
 }
 
 void TfrmOSCChild::SetupStarted() {
-    ShowCaption(c_.ToolbarButton971, "LOADING  ...", StopColor);
+    Apply(window_.SetupStarted());
 }
 
 void TfrmOSCChild::SetupFinished() {
-    ShowCaption(c_.ToolbarButton971, "Setup Para.", RunColor);
-    c_.BitBtn1->setEnabled(true);
+    Apply(window_.SetupFinished());
 }
 
 void TfrmOSCChild::ResetRunButton() {
-    ShowCaption(c_.BitBtn1, "RUN", RunColor);
-    c_.BitBtn1->setEnabled(false);
-    c_.ToolbarButton971->setEnabled(true);
-    UpdateHistoryStrip();
+    Apply(window_.DeviceGone());
 }
 
 void TfrmOSCChild::BMPCaptClick() {
-    host_.SetControlsEnabled(false);
-    c_.BMPSave->setEnabled(false);
-    c_.BMPCapt->setEnabled(false);
+    Apply(window_.CaptureStarted());
     QPointer<TfrmOSCChild> self(this);
     host_.Instrument().CapturePicture([self](UsbPictureStatus status) {
-        if (self) self->UsbCaptureDone(status);
+        if (self) self->Apply(self->window_.CaptureDone(status == UsbPictureStatus::Received));
     });
-}
-
-void TfrmOSCChild::UsbCaptureDone(UsbPictureStatus status) {
-    if (status == UsbPictureStatus::Received && ShowReceivedPicture()) {
-        host_.SetControlsEnabled(true);
-        return;
-    }
-    // The previous picture and "Save &As" stay as they were.
-    host_.SetControlsEnabled(true);
-    EnableCapture();
 }
 
 bool TfrmOSCChild::ShowReceivedPicture() {
     QImageReader reader(host_.PictureFilePath());
     reader.setDecideFormatFromContent(true);
     QImage picture;
-    if (!reader.read(&picture)) {
+    const bool read = reader.read(&picture);
+    if (read) {
+        c_.Image5->setPixmap(QPixmap::fromImage(picture));
+    } else {
         ShowFileError(reader.errorString().toStdString());
-        return false;
     }
-    c_.Image5->setPixmap(QPixmap::fromImage(picture));
-    c_.BMPSave->setEnabled(true);
-    c_.BMPCapt->setEnabled(true);
-    return true;
+    Apply(window_.PictureRead(read));
+    return read;
 }
 
 bool TfrmOSCChild::IsCaptureDisabled() const {
-    return !c_.BMPCapt->isEnabled();
+    return window_.CaptureWaiting();
 }
 
 void TfrmOSCChild::EnableCapture() {
-    c_.BMPCapt->setEnabled(true);
+    Apply(window_.EnableCapture());
 }
 
 void TfrmOSCChild::BMPSaveClick() {
