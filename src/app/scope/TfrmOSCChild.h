@@ -122,10 +122,6 @@ class TfrmOSCChild : public QWidget {
     void CopyPictureClick();
     void SavePictureAsClick();
     void ExportClick();
-    // Runs a save dialog window-modally and calls save with the chosen file.
-    void RunSaveDialog(const char* name, const QString& title, const QString& filter,
-                       const QString& suffix, std::function<void(const QString&)> save);
-    void ShowFileError(const std::string& text);
     bool ForwardShortcut(QObject* watched, QKeyEvent* event);
 
     // The front panel on the picture's keys, and the history's "," and ".".
@@ -133,7 +129,6 @@ class TfrmOSCChild : public QWidget {
     void PressFrontPanelKey(FrontPanelKey key);
 
     // Frame history export (TfrmOSCChildHistory.cpp).
-    void ExportHistory1Click();
     void ExportHistoryTo(const QString& folder);
     void ExportFinished(const HistoryExportOutcome& outcome, std::size_t frames,
                         const QString& folder);

@@ -2,14 +2,12 @@
 // as a folder of data files.
 #include <QAction>
 #include <QApplication>
-#include <QFile>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSlider>
 #include <QThread>
 #include <memory>
 
+#include "ScopeWindowDialogs.h"
 #include "TfrmOSCChild.h"
 #include "files/HistoryExport.h"
 
@@ -19,17 +17,10 @@ void TfrmOSCChild::ConnectHistory() {
     connect(c_.HistorySlider, &QSlider::valueChanged, this, [this](int age) {
         Apply(window_.ShowHistoryAge(static_cast<std::size_t>(age), Running()));
     });
-    connect(c_.ExportHistory1, &QAction::triggered, this, &TfrmOSCChild::ExportHistory1Click);
-}
-
-void TfrmOSCChild::ExportHistory1Click() {
-    auto* dialog = new QFileDialog(this, "Export History");
-    dialog->setObjectName("ExportHistoryDialog");
-    dialog->setFileMode(QFileDialog::Directory);
-    dialog->setOption(QFileDialog::ShowDirsOnly);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, &TfrmOSCChild::ExportHistoryTo);
-    dialog->open();
+    connect(c_.ExportHistory1, &QAction::triggered, this, [this] {
+        OpenFolderDialog(this, "ExportHistoryDialog", "Export History",
+                         [this](const QString& folder) { ExportHistoryTo(folder); });
+    });
 }
 
 // A few hundred data files, each flushed to the disk, take seconds: they are written
@@ -39,7 +30,7 @@ void TfrmOSCChild::ExportHistoryTo(const QString& folder) {
     Apply(started);
     if (!started.exportHistory) return;
     auto copy = std::make_shared<const FrameHistory>(window_.History());
-    const std::filesystem::path target(QFile::encodeName(folder).toStdString());
+    const std::filesystem::path target = LocalPath(folder);
     QPointer<TfrmOSCChild> self(this);
     QThread* thread = QThread::create([copy, target, self, folder] {
         const HistoryExportOutcome outcome = wavetrak::ExportHistory(target, *copy);
@@ -58,18 +49,12 @@ void TfrmOSCChild::ExportFinished(const HistoryExportOutcome& outcome, std::size
                                   const QString& folder) {
     Apply(window_.ExportDone(Running()));
     if (!outcome.status.ok()) {
-        ShowFileError(HistoryExportFailureText(
-            outcome, std::filesystem::path(QFile::encodeName(folder).toStdString())));
-        return;
+        return ShowErrorBox(this, HistoryExportFailureText(outcome, LocalPath(folder)));
     }
-    auto* box = new QMessageBox(QMessageBox::Information, "Wavetrak",
-                                QString("%1 frames exported to\n%2\nwith their index in %3.")
-                                    .arg(frames)
-                                    .arg(folder, QString::fromLatin1(HistoryIndexFileName)),
-                                QMessageBox::Ok, this);
-    box->setObjectName("ExportHistoryDone");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    ShowInformationBox(this, "ExportHistoryDone",
+                       QString("%1 frames exported to\n%2\nwith their index in %3.")
+                           .arg(frames)
+                           .arg(folder, QString::fromLatin1(HistoryIndexFileName)));
 }
 
 }  // namespace wavetrak

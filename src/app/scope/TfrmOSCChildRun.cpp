@@ -1,29 +1,19 @@
 // Run/stop, the setup button's captions, the picture capture and the window's saves.
-#include <QFile>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <filesystem>
 #include <string_view>
 
+#include "ScopeWindowDialogs.h"
 #include "TfrmOSCChild.h"
 #include "files/DataCommands.h"
 #include "files/FileIo.h"
 #include "scope/encode/BmpImage.h"
 
 namespace wavetrak {
-
-namespace {
-
-std::filesystem::path LocalPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-}  // namespace
 
 void TfrmOSCChild::ConnectCapture() {
     connect(c_.BMPCapt, &QPushButton::clicked, this, &TfrmOSCChild::BMPCaptClick);
@@ -75,7 +65,7 @@ bool TfrmOSCChild::ShowReceivedPicture() {
     if (read) {
         c_.Image5->setPixmap(QPixmap::fromImage(picture));
     } else {
-        ShowFileError(reader.errorString().toStdString());
+        ShowErrorBox(this, reader.errorString().toStdString());
     }
     Apply(window_.PictureRead(read));
     return read;
@@ -90,52 +80,33 @@ void TfrmOSCChild::EnableCapture() {
 }
 
 void TfrmOSCChild::BMPSaveClick() {
-    RunSaveDialog("SaveDialog2", "Waveform Capture Save", "BMP Files (*.BMP)", "BMP",
-                  [this](const QString& path) {
-                      const std::span<const std::uint8_t> picture = host_.Instrument().Picture();
-                      const std::string_view bytes(reinterpret_cast<const char*>(picture.data()),
-                                                   picture.size());
-                      const FileStatus written = WriteWholeFile(LocalPath(path), bytes);
-                      if (!written.ok()) ShowFileError(FileErrorMessage(written));
-                  });
+    OpenSaveDialog(this, "SaveDialog2", "Waveform Capture Save", "BMP Files (*.BMP)", "BMP",
+                   [this](const QString& path) {
+                       const std::span<const std::uint8_t> picture = host_.Instrument().Picture();
+                       const std::string_view bytes(reinterpret_cast<const char*>(picture.data()),
+                                                    picture.size());
+                       const FileStatus written = WriteWholeFile(LocalPath(path), bytes);
+                       if (!written.ok()) ShowErrorBox(this, FileErrorMessage(written));
+                   });
 }
 
 void TfrmOSCChild::ScopeScreenCapture1Click() {
-    RunSaveDialog("SaveDialog2", "Waveform Capture Save", "BMP Files (*.BMP)", "BMP",
-                  [this](const QString& path) {
-                      const FileStatus written =
-                          WriteWholeFile(LocalPath(path), EncodeBmp(pictures_.Bitmap()));
-                      if (!written.ok()) ShowFileError(FileErrorMessage(written));
-                  });
+    OpenSaveDialog(this, "SaveDialog2", "Waveform Capture Save", "BMP Files (*.BMP)", "BMP",
+                   [this](const QString& path) {
+                       const FileStatus written =
+                           WriteWholeFile(LocalPath(path), EncodeBmp(pictures_.Bitmap()));
+                       if (!written.ok()) ShowErrorBox(this, FileErrorMessage(written));
+                   });
 }
 
 void TfrmOSCChild::ScopeDMMDataSave1Click() {
-    RunSaveDialog("SaveDialog1", "Wavetrak Data Save", "Wavetrak Data (*.DSO)", "DSO",
-                  [this](const QString& path) {
-                      const FileStatus saved =
-                          SaveFrameAndNotes(LocalPath(path), model_.Frame(), NotesLines());
-                      if (!saved.ok()) return ShowFileError(FileErrorMessage(saved));
-                      setWindowTitle(path);
-                  });
-}
-
-void TfrmOSCChild::RunSaveDialog(const char* name, const QString& title, const QString& filter,
-                                 const QString& suffix, std::function<void(const QString&)> save) {
-    auto* dialog = new QFileDialog(this, title);
-    dialog->setObjectName(name);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilter(filter);
-    dialog->setDefaultSuffix(suffix);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, std::move(save));
-    dialog->open();
-}
-
-void TfrmOSCChild::ShowFileError(const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::Critical, "Wavetrak", QString::fromStdString(text),
-                                QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    OpenSaveDialog(this, "SaveDialog1", "Wavetrak Data Save", "Wavetrak Data (*.DSO)", "DSO",
+                   [this](const QString& path) {
+                       const FileStatus saved =
+                           SaveFrameAndNotes(LocalPath(path), model_.Frame(), NotesLines());
+                       if (!saved.ok()) return ShowErrorBox(this, FileErrorMessage(saved));
+                       setWindowTitle(path);
+                   });
 }
 
 }  // namespace wavetrak

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFile>
 
+#include "ScopeWindowDialogs.h"
 #include "ScopeWindowShow.h"
 #include "TfrmOSCChild.h"
 #include "TrendPlot.h"
@@ -17,12 +17,11 @@ void TfrmOSCChild::ConnectTrend() {
         if (index >= 0) c_.TrendPlot1->SetColumn(static_cast<std::size_t>(index));
     });
     connect(c_.StartTrendLog1, &QAction::triggered, this, [this] {
-        RunSaveDialog("TrendLogDialog", "Start Trend Log", "CSV Files (*.csv)", "csv",
-                      [this](const QString& path) {
-                          Apply(window_.StartTrendLog(
-                              std::filesystem::path(QFile::encodeName(path).toStdString()),
-                              QDateTime::currentMSecsSinceEpoch()));
-                      });
+        OpenSaveDialog(
+            this, "TrendLogDialog", "Start Trend Log", "CSV Files (*.csv)", "csv",
+            [this](const QString& path) {
+                Apply(window_.StartTrendLog(LocalPath(path), QDateTime::currentMSecsSinceEpoch()));
+            });
     });
     connect(c_.StopTrendLog1, &QAction::triggered, this, [this] { Apply(window_.StopTrendLog()); });
     trendTicks_.setInterval(TrendRecorder::TickMs);
@@ -40,7 +39,7 @@ void TfrmOSCChild::ApplyTrend(const TrendLogUpdate& update) {
     }
     if (update.state) ShowTrendState(c_, *update.state);
     if (update.plotChanged) c_.TrendPlot1->update();
-    if (!update.error.empty()) ShowFileError(update.error);
+    if (!update.error.empty()) ShowErrorBox(this, update.error);
 }
 
 }  // namespace wavetrak
