@@ -200,6 +200,7 @@ void TfrmOSCChild::mousePressEvent(QMouseEvent* event) {
 
 void TfrmOSCChild::SetPagesEnabled(bool on) {
     c_.PageControl1->setEnabled(on);
+    window_.SetPagesEnabled(on);
 }
 
 void TfrmOSCChild::closeEvent(QCloseEvent* event) {

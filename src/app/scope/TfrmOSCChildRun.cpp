@@ -72,7 +72,7 @@ bool TfrmOSCChild::ShowReceivedPicture() {
 }
 
 bool TfrmOSCChild::IsCaptureDisabled() const {
-    return window_.CaptureWaiting();
+    return window_.CaptureOff();
 }
 
 void TfrmOSCChild::EnableCapture() {

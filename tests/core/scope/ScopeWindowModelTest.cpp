@@ -330,12 +330,12 @@ TEST(ScopeWindowModel, ACaptureWaitsUntilItsPictureIsShownOrFails) {
     for (const Case& c : cases) {
         Scope scope;
         ScopeWindowModel& model = scope.window;
-        EXPECT_FALSE(model.CaptureWaiting());
+        EXPECT_FALSE(model.CaptureOff());
         const ScopeWindowUpdate started = model.CaptureStarted();
         EXPECT_EQ(started.hostControlsEnabled, false);
         EXPECT_FALSE(started.capture->captureEnabled);
         EXPECT_FALSE(started.capture->saveEnabled);
-        EXPECT_TRUE(model.CaptureWaiting());
+        EXPECT_TRUE(model.CaptureOff());
 
         ScopeWindowUpdate done = model.CaptureDone(c.received);
         EXPECT_EQ(done.loadPicture, c.received) << c.name;
@@ -344,7 +344,7 @@ TEST(ScopeWindowModel, ACaptureWaitsUntilItsPictureIsShownOrFails) {
         ASSERT_TRUE(done.capture) << c.name;
         EXPECT_TRUE(done.capture->captureEnabled) << c.name;
         EXPECT_EQ(done.capture->saveEnabled, c.saveEnabled) << c.name;
-        EXPECT_FALSE(model.CaptureWaiting()) << c.name;
+        EXPECT_FALSE(model.CaptureOff()) << c.name;
     }
 }
 
@@ -355,9 +355,12 @@ TEST_F(ScopeWindowModelTest, ASerialCaptureEndsThroughTheHost) {
     const ScopeWindowUpdate unreadable = window.PictureRead(false);
     EXPECT_FALSE(unreadable.capture);
     EXPECT_FALSE(unreadable.hostControlsEnabled);
-    EXPECT_TRUE(window.CaptureWaiting());
+    EXPECT_TRUE(window.CaptureOff());
     EXPECT_TRUE(window.EnableCapture().capture->captureEnabled);
-    EXPECT_FALSE(window.CaptureWaiting());
+    EXPECT_FALSE(window.CaptureOff());
+    window.SetPagesEnabled(false);
+    EXPECT_TRUE(window.CaptureOff()) << "the pages are off during a transfer";
+    window.SetPagesEnabled(true);
     const ScopeWindowUpdate shown = window.PictureRead(true);
     EXPECT_TRUE(shown.capture->saveEnabled);
     EXPECT_FALSE(shown.hostControlsEnabled);

@@ -32,8 +32,9 @@ class ScopeWindowModel {
     bool RunsHere(bool running) const { return running && runStartedHere_; }
     // The history strip as it stands.
     HistoryStrip Strip(bool running) const { return history_.Strip(RunsHere(running)); }
-    // A picture capture waits for its picture ("&Capture" is off).
-    bool CaptureWaiting() const { return !capture_.captureEnabled; }
+    // "&Capture" cannot be pressed: a capture waits for its picture, or a transfer has the
+    // window's pages off (the link hands the controls back on a time-out in both cases).
+    bool CaptureOff() const { return !capture_.captureEnabled || !pagesEnabled_; }
 
     // A frame for this window. While it runs, a frame after a reply with channel samples
     // (traceReplies moved on) brings new traces: it is kept and logged. Any frame loaded
@@ -79,6 +80,8 @@ class ScopeWindowModel {
     ScopeWindowUpdate PictureRead(bool shown);
     // A serial capture timed out: "&Capture" is offered again.
     ScopeWindowUpdate EnableCapture();
+    // The pages are off during a transfer and on again after it.
+    void SetPagesEnabled(bool on) { pagesEnabled_ = on; }
 
   private:
     ScopeWindowUpdate WithStrip(ScopeWindowUpdate update, bool running) const;
@@ -91,6 +94,7 @@ class ScopeWindowModel {
     bool runStartedHere_ = false;
     std::uint32_t lastTraceReplies_ = 0;
     CaptureButtons capture_;
+    bool pagesEnabled_ = true;
     // A USB transfer's picture is being read: a failure offers "&Capture" again.
     bool readingCapture_ = false;
 };
