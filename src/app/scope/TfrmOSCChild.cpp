@@ -5,19 +5,16 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
-#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
-#include <utility>
 
 #include "ScopeScreen.h"
+#include "ScopeWindowShow.h"
 
 namespace wavetrak {
 
@@ -28,22 +25,6 @@ CalendarDate Today() {
     return {today.year(), today.month(), today.day()};
 }
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-void FillList(QComboBox* box, const SelectorItems& items) {
-    const QSignalBlocker blocker(box);
-    box->clear();
-    for (const std::string& item : items) box->addItem(Text(item));
-}
-
-// NoSelection (-1) leaves the list without a selection.
-void Select(QComboBox* box, int index) {
-    const QSignalBlocker blocker(box);
-    box->setCurrentIndex(index);
-}
-
 constexpr ScopeChange EverythingChanged = static_cast<ScopeChange>(~0u);
 
 }  // namespace
@@ -52,8 +33,8 @@ TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
     : QWidget(parent),
       host_(host),
       slot_(slot),
-      model_(Today()),
-      history_(static_cast<std::size_t>(std::max(host.HistoryFrames(), 0))) {
+      window_(Today(), static_cast<std::size_t>(std::max(host.HistoryFrames(), 0)), trendLog_),
+      model_(window_.View()) {
     setObjectName("frmOSCChild");
     setFixedSize(ClientWidth, ClientHeight);
     // Filled by itself, so a changed reading repaints the window's own widgets and not the
@@ -64,7 +45,8 @@ TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
     Connect();
     WatchKeys();
     // The model was created with its fresh frame loaded: every control shows it.
-    ShowChanges(EverythingChanged);
+    ShowScopeChanges(c_, model_, EverythingChanged);
+    ShowHistoryStrip(c_, window_.Strip(Running()));
     RefreshScope();
 }
 
@@ -80,8 +62,10 @@ void TfrmOSCChild::Connect() {
 
 void TfrmOSCChild::ConnectScopePage() {
     connect(c_.PaintBox1, &ScopeScreen::mousePressed, this, &TfrmOSCChild::PaintBox1MouseDown);
-    connect(c_.PaintBox1, &ScopeScreen::mouseMoved, this, &TfrmOSCChild::PaintBox1MouseMove);
-    connect(c_.PaintBox1, &ScopeScreen::mouseReleased, this, &TfrmOSCChild::PaintBox1MouseUp);
+    connect(c_.PaintBox1, &ScopeScreen::mouseMoved, this,
+            [this](int x, int y) { Apply(model_.MoveMouse(x, y)); });
+    connect(c_.PaintBox1, &ScopeScreen::mouseReleased, this,
+            [this](MouseButton button, int x, int y) { Apply(model_.ReleaseMouse(button, x, y)); });
     for (std::size_t tag = 0; tag < c_.GridButtons.size(); ++tag) {
         connect(c_.GridButtons[tag], &QRadioButton::clicked, this,
                 [this, tag] { Apply(model_.SelectGridStyle(static_cast<int>(tag))); });
@@ -106,12 +90,13 @@ void TfrmOSCChild::ConnectScopePage() {
     connect(c_.GoNogoRange, &QAction::triggered, this,
             [this] { Apply(model_.ToggleRangeDisplay()); });
     connect(c_.PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
-    connect(c_.ToolbarButton971, &QPushButton::clicked, this, &TfrmOSCChild::ToolbarButton971Click);
+    connect(c_.ToolbarButton971, &QPushButton::clicked, this,
+            [this] { host_.Instrument().StartSetup(slot_); });
     connect(c_.BitBtn1, &QPushButton::clicked, this, &TfrmOSCChild::RealTimeClick);
 }
 
 void TfrmOSCChild::Apply(const ScopeViewUpdate& update) {
-    ShowChanges(update.changes);
+    ShowScopeChanges(c_, model_, update.changes);
     if (update.redraw != RedrawNothing) {
         pictures_.Paint(model_, update, host_.Colors());
         c_.PaintBox1->ShowPicture(pictures_.Screen());
@@ -124,73 +109,41 @@ void TfrmOSCChild::Apply(const ScopeViewUpdate& update) {
     }
 }
 
-// Refills only what the model changed, without running the controls' change handlers:
-// these show the model's state, not a choice of the user.
-void TfrmOSCChild::ShowChanges(ScopeChange changes) {
-    const ScopeDisplayState& display = model_.Display();
-    if (HasChange(changes, ChangedSettingsReadouts)) ShowSettingsReadouts();
-    if (HasChange(changes, ChangedParameters)) ShowParameters();
-    if (HasChange(changes, ChangedCursorReadouts)) ShowCursorReadouts();
-    if (HasChange(changes, ChangedCh1VoltItems)) FillList(c_.ComboBox2, model_.Ch1VoltItems());
-    if (HasChange(changes, ChangedCh2VoltItems)) FillList(c_.ComboBox3, model_.Ch2VoltItems());
-    if (HasChange(changes, ChangedTimeItems)) FillList(c_.ComboBox4, model_.TimeItems());
-    if (HasChange(changes, ChangedCh1VoltItems | ChangedCh2VoltItems | ChangedTimeItems |
-                               ChangedSelections)) {
-        Select(c_.ComboBox2, display.Ch1VoltSelection);
-        Select(c_.ComboBox3, display.Ch2VoltSelection);
-        Select(c_.ComboBox4, display.TimeSelection);
+void TfrmOSCChild::Apply(const ScopeWindowUpdate& update) {
+    if (update.run == RunRequest::Start) {
+        if (host_.Instrument().StartRun()) Apply(window_.RunStarted());
+        return;
     }
-    if (HasChange(changes, ChangedGridStyle) && display.GridStyle < c_.GridButtons.size()) {
-        c_.GridButtons[display.GridStyle]->setChecked(true);
+    if (update.run == RunRequest::Stop) host_.Instrument().StopRun();
+    if (update.runStartedHere) host_.RunStarted(slot_);
+    if (update.realTimeControlsEnabled) {
+        host_.SetRealTimeControlsEnabled(*update.realTimeControlsEnabled);
     }
-    if (HasChange(changes, ChangedCursorType)) Select(c_.ComboBox1, display.Cursors.CursorType);
+    if (update.enableScopeControls) host_.EnableScopeControls();
+    if (update.hostControlsEnabled) host_.SetControlsEnabled(*update.hostControlsEnabled);
+    ShowButtons(c_, update);
+    if (update.view) Apply(*update.view);
+    if (update.strip) ShowHistoryStrip(c_, *update.strip);
+    ApplyTrend(update.trend);
+    if (update.loadPicture) ShowReceivedPicture();
 }
 
-void TfrmOSCChild::ShowSettingsReadouts() {
-    const SettingsReadouts& r = model_.Readouts();
-    c_.C1A->setText(Text(r.C1A));
-    c_.C1B->setText(Text(r.C1B));
-    c_.C2A->setText(Text(r.C2A));
-    c_.C2B->setText(Text(r.C2B));
-    c_.CM1->setText(Text(r.CM1));
-    c_.CM2->setText(Text(r.CM2));
-    c_.Cm3->setText(Text(r.Cm3));
-    c_.CM4->setText(Text(r.CM4));
-    c_.CT1->setText(Text(r.CT1));
-    c_.CT2->setText(Text(r.CT2));
+bool TfrmOSCChild::Running() const {
+    return host_.Instrument().Running();
 }
 
-void TfrmOSCChild::ShowParameters() {
-    const ParameterLabels& parameters = model_.Parameters();
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        c_.Parameters[i]->setText(Text(parameters[i]));
-    }
+ScopePage TfrmOSCChild::ShownPage() const {
+    const QWidget* page = c_.PageControl1->currentWidget();
+    if (page == c_.TabSheet2) return ScopePage::ImageView;
+    if (page == c_.TabSheet3) return ScopePage::Notes;
+    if (page == c_.TabSheet4) return ScopePage::Trend;
+    return ScopePage::Scope;
 }
 
-void TfrmOSCChild::ShowCursorReadouts() {
-    const CursorReadouts& r = model_.CursorTexts();
-    c_.C_DX->setText(Text(r.C_DX));
-    c_.C_Freq->setText(Text(r.C_Freq));
-    c_.C_X1->setText(Text(r.C_X1));
-    c_.C_X2->setText(Text(r.C_X2));
-    c_.C_DY->setText(Text(r.C_DY));
-    c_.C_DY2->setText(Text(r.C_DY2));
-}
-
-// While running, a frame after a reply with channel samples brings new traces: it is
-// kept in the history and logged. Any frame loaded ends the browsing of the history.
 void TfrmOSCChild::LoadFrame(const TScopeFrame& frame) {
     const ScopeInstrument& instrument = host_.Instrument();
-    const std::uint32_t traces = instrument.TraceReplies();
-    const bool newTraces = instrument.Running() && traces != lastTraceReplies_;
-    lastTraceReplies_ = traces;
-    const bool wasBrowsing = std::exchange(browsing_, false);
-    Apply(model_.LoadFrame(frame));
-    if (newTraces) {
-        KeepAcquiredFrame(QDateTime::currentMSecsSinceEpoch());
-    } else if (wasBrowsing) {
-        UpdateHistoryStrip();
-    }
+    Apply(window_.FrameArrived(frame, instrument.Running(), instrument.TraceReplies(),
+                               QDateTime::currentMSecsSinceEpoch()));
 }
 
 void TfrmOSCChild::SetMathMode(std::uint8_t mode) {
@@ -215,7 +168,7 @@ std::vector<std::string> TfrmOSCChild::NotesLines() const {
 
 void TfrmOSCChild::SetNotesLines(const std::vector<std::string>& lines) {
     QStringList text;
-    for (const std::string& line : lines) text << Text(line);
+    for (const std::string& line : lines) text << QString::fromStdString(line);
     c_.Memo1->setPlainText(text.join('\n'));
     model_.SetNotesLines(lines);
 }
@@ -223,14 +176,6 @@ void TfrmOSCChild::SetNotesLines(const std::vector<std::string>& lines) {
 void TfrmOSCChild::PaintBox1MouseDown(MouseButton button, int x, int y) {
     popupAt_ = QPoint(x, y);
     Apply(model_.PressMouse(button, x, y));
-}
-
-void TfrmOSCChild::PaintBox1MouseMove(int x, int y) {
-    Apply(model_.MoveMouse(x, y));
-}
-
-void TfrmOSCChild::PaintBox1MouseUp(MouseButton button, int x, int y) {
-    Apply(model_.ReleaseMouse(button, x, y));
 }
 
 void TfrmOSCChild::ScrollBar1Scroll() {
@@ -245,11 +190,7 @@ void TfrmOSCChild::FormActivate() {
 }
 
 void TfrmOSCChild::PageControl1Change() {
-    if (c_.PageControl1->currentWidget() == c_.TabSheet1) {
-        host_.EnableScopeControls();
-    } else if (c_.PageControl1->currentWidget() == c_.TabSheet2 && host_.Instrument().Running()) {
-        RealTimeClick();
-    }
+    Apply(window_.PageShown(ShownPage(), Running()));
 }
 
 void TfrmOSCChild::mousePressEvent(QMouseEvent* event) {
@@ -257,12 +198,9 @@ void TfrmOSCChild::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void TfrmOSCChild::ToolbarButton971Click() {
-    host_.Instrument().StartSetup(slot_);
-}
-
 void TfrmOSCChild::SetPagesEnabled(bool on) {
     c_.PageControl1->setEnabled(on);
+    window_.SetPagesEnabled(on);
 }
 
 void TfrmOSCChild::closeEvent(QCloseEvent* event) {

@@ -10,22 +10,20 @@
 
 #include "ScopeWindowControls.h"
 #include "ScopeWindowHost.h"
+#include "TrendLogFileOutput.h"
 #include "base/ScopeFrame.h"
 #include "control/FrontPanelKeys.h"
-#include "files/FileIo.h"
 #include "files/HistoryExport.h"
-#include "files/TrendLogFile.h"
-#include "scope/history/FrameHistory.h"
-#include "scope/trend/TrendSeries.h"
 #include "scope/view/ScopePictures.h"
-#include "scope/view/ScopeViewModel.h"
+#include "scope/view/ScopeWindowModel.h"
 
 class QKeyEvent;
 class QMouseEvent;
 
 namespace wavetrak {
 
-// A scope window: the pages "Scope", "ImageView" and "Notes" over one ScopeViewModel.
+// A scope window: the pages "Scope", "ImageView", "Notes" and "Trend" over one
+// ScopeWindowModel, which decides; the window lays out, connects and applies its updates.
 // Its client area is fixed at 600 x 484 pixels. The host puts it into a QMdiSubWindow
 // with a title bar, system menu and minimise box only, and deletes it on close.
 //
@@ -47,7 +45,7 @@ class TfrmOSCChild : public QWidget {
     // window).
     void RefreshScope();
     const TScopeFrame& Frame() const;
-    const ScopeViewModel& Model() const { return model_; }
+    const ScopeViewModel& Model() const { return window_.View(); }
 
     // --- The notes page (data files, session files, the printed report) ---
     std::vector<std::string> NotesLines() const;
@@ -84,11 +82,11 @@ class TfrmOSCChild : public QWidget {
     const ScopeRaster& ScopeBitmap() const { return pictures_.Bitmap(); }
 
     // --- Frame history and trend log ---
-    const FrameHistory& History() const { return history_; }
+    const FrameHistory& History() const { return window_.History(); }
     // A frame of the history is shown instead of the last one received.
-    bool BrowsingHistory() const { return browsing_; }
-    const TrendLogFile& TrendLog() const { return trendLog_; }
-    const TrendSeries& Trend() const { return trendSeries_; }
+    bool BrowsingHistory() const { return window_.Browsing(); }
+    const TrendLogFile& TrendLog() const { return trendLog_.File(); }
+    const TrendSeries& Trend() const { return window_.Trend(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -100,24 +98,23 @@ class TfrmOSCChild : public QWidget {
     void ConnectScopePage();
     void ConnectCapture();
     void ConnectPictures();
+    void ConnectHistory();
+    void ConnectTrend();
     void WatchKeys();
 
     // Carries out an update of the view model: redraw, readouts, popup, command.
     void Apply(const ScopeViewUpdate& update);
-    void ShowChanges(ScopeChange changes);
-    void ShowSettingsReadouts();
-    void ShowParameters();
-    void ShowCursorReadouts();
+    // Carries out an update of the window model, the view's part through the above.
+    void Apply(const ScopeWindowUpdate& update);
+    void ApplyTrend(const TrendLogUpdate& update);
+    bool Running() const;
+    ScopePage ShownPage() const;
 
     void PaintBox1MouseDown(MouseButton button, int x, int y);
-    void PaintBox1MouseMove(int x, int y);
-    void PaintBox1MouseUp(MouseButton button, int x, int y);
     void ScrollBar1Scroll();
     void PageControl1Change();
-    void ToolbarButton971Click();
     void RealTimeClick();
     void BMPCaptClick();
-    void UsbCaptureDone(UsbPictureStatus status);
     void BMPSaveClick();
     void ScopeScreenCapture1Click();
     void ScopeDMMDataSave1Click();
@@ -125,41 +122,23 @@ class TfrmOSCChild : public QWidget {
     void CopyPictureClick();
     void SavePictureAsClick();
     void ExportClick();
-    bool ScopePageShown() const;
-    // Runs a save dialog window-modally and calls save with the chosen file.
-    void RunSaveDialog(const char* name, const QString& title, const QString& filter,
-                       const QString& suffix, std::function<void(const QString&)> save);
-    void ShowFileError(const std::string& text);
     bool ForwardShortcut(QObject* watched, QKeyEvent* event);
 
     // The front panel on the picture's keys, and the history's "," and ".".
     bool PictureKey(QKeyEvent* event);
     void PressFrontPanelKey(FrontPanelKey key);
 
-    // Frame history (TfrmOSCChildHistory.cpp).
-    void ConnectHistory();
-    void KeepAcquiredFrame(std::int64_t stampMs);
-    bool RunsHere() const;
-    void StepHistory(int direction);
-    void ShowHistoryEntry(const HistoryEntry* entry);
-    void ReturnToLive();
-    void UpdateHistoryStrip();
-    void ExportHistory1Click();
+    // Frame history export (TfrmOSCChildHistory.cpp).
     void ExportHistoryTo(const QString& folder);
     void ExportFinished(const HistoryExportOutcome& outcome, std::size_t frames,
                         const QString& folder);
 
-    // Trend log (TfrmOSCChildTrend.cpp).
-    void ConnectTrend();
-    void StartTrendLog1Click();
-    void StartTrendLog(const QString& path);
-    void StopTrendLog();
-    void AppendTrendLine(std::int64_t stampMs);
-    void ShowTrendState();
-
     ScopeWindowHost& host_;
     int slot_;
-    ScopeViewModel model_;
+    // Before the model, which writes through it.
+    TrendLogFileOutput trendLog_;
+    ScopeWindowModel window_;
+    ScopeViewModel& model_;
     ScopePictures pictures_;
     ScopeWindowControls c_;
     QPoint popupAt_;
@@ -167,16 +146,9 @@ class TfrmOSCChild : public QWidget {
     int pictureScale_ = 1;
     // The wheel has no end of scroll: the contrast is sent once the wheel has rested.
     QTimer contrastWheelRest_;
-
     FrontPanel frontPanel_;
-    FrameHistory history_;
-    std::uint32_t lastTraceReplies_ = 0;
-    bool browsing_ = false;
-    bool exporting_ = false;
-    TrendLogFile trendLog_;
-    TrendSeries trendSeries_;
-    // Starts the log's write-out to the disk each second.
-    QTimer trendFlush_;
+    // Delivers the trend recorder's ticks while a log is open.
+    QTimer trendTicks_;
 };
 
 }  // namespace wavetrak

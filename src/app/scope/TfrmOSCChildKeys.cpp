@@ -31,7 +31,8 @@ bool TfrmOSCChild::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::ShortcutOverride:
             // "Copy Picture" comes before the main window's Ctrl keys on the "Scope" page.
-            if (ScopePageShown() && IsCopyPictureKey(*static_cast<QKeyEvent*>(event))) {
+            if (ShownPage() == ScopePage::Scope &&
+                IsCopyPictureKey(*static_cast<QKeyEvent*>(event))) {
                 event->accept();
                 return true;
             }
@@ -42,7 +43,8 @@ bool TfrmOSCChild::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::KeyPress:
-            if (ScopePageShown() && IsCopyPictureKey(*static_cast<QKeyEvent*>(event))) {
+            if (ShownPage() == ScopePage::Scope &&
+                IsCopyPictureKey(*static_cast<QKeyEvent*>(event))) {
                 CopyPictureClick();
                 return true;
             }
@@ -88,7 +90,7 @@ bool TfrmOSCChild::ForwardShortcut(QObject* watched, QKeyEvent* event) {
 // theirs; none of them carries Ctrl, so the main window's shortcuts stay as they are.
 bool TfrmOSCChild::PictureKey(QKeyEvent* event) {
     if (const int step = HistoryStepOf(*event)) {
-        StepHistory(step);
+        Apply(window_.StepHistory(step, Running()));
         return true;
     }
     const std::optional<FrontPanelKey> key = FrontPanelKeyOf(*event);

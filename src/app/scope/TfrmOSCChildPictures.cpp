@@ -2,8 +2,6 @@
 // SVG, and the frame exported as CSV or as a sigrok session.
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QMimeData>
 #include <QTabWidget>
@@ -12,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ScopeWindowDialogs.h"
 #include "TfrmOSCChild.h"
 #include "files/FileIo.h"
 #include "files/SigrokSessionFile.h"
@@ -38,39 +37,11 @@ constexpr std::array<PictureChoice, 4> PictureChoices{{
 
 constexpr std::array<const char*, 2> ExportFilters{"CSV (*.csv)", "sigrok session (*.sr)"};
 
-std::filesystem::path LocalFile(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 QImage ToQImage(const RgbImage& image) {
     const QImage view(image.Rgb().data(), static_cast<int>(image.Width()),
                       static_cast<int>(image.Height()), static_cast<qsizetype>(image.Width() * 3),
                       QImage::Format_RGB888);
     return view.copy();
-}
-
-// A save dialog offering several formats; save gets the file and the index of the filter
-// chosen. The suffix follows the filter.
-QFileDialog* OpenChoiceDialog(QWidget* parent, const char* name, const QString& title,
-                              const QStringList& filters, const QStringList& suffixes,
-                              std::function<void(const QString&, int)> save) {
-    auto* dialog = new QFileDialog(parent, title);
-    dialog->setObjectName(name);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilters(filters);
-    dialog->setDefaultSuffix(suffixes.front());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
-                     [dialog, filters, suffixes](const QString& filter) {
-                         const qsizetype index = filters.indexOf(filter);
-                         if (index >= 0) dialog->setDefaultSuffix(suffixes[index]);
-                     });
-    QObject::connect(
-        dialog, &QFileDialog::fileSelected, parent, [dialog, filters, save](const QString& path) {
-            save(path, static_cast<int>(filters.indexOf(dialog->selectedNameFilter())));
-        });
-    dialog->open();
-    return dialog;
 }
 
 }  // namespace
@@ -79,10 +50,6 @@ void TfrmOSCChild::ConnectPictures() {
     connect(c_.CopyPicture, &QAction::triggered, this, &TfrmOSCChild::CopyPictureClick);
     connect(c_.SavePictureAs, &QAction::triggered, this, &TfrmOSCChild::SavePictureAsClick);
     connect(c_.ExportData, &QAction::triggered, this, &TfrmOSCChild::ExportClick);
-}
-
-bool TfrmOSCChild::ScopePageShown() const {
-    return c_.PageControl1->currentWidget() == c_.TabSheet1;
 }
 
 // An image for programs that paste pictures, an SVG for those that take vectors.
@@ -114,8 +81,8 @@ void TfrmOSCChild::SavePictureAsClick() {
             const std::string bytes =
                 svg ? RenderScopeSvg(model_.Frame(), model_.Display(), host_.Colors(), scale)
                     : EncodePng(pictures_.Bitmap(), scale);
-            const FileStatus written = WriteWholeFile(LocalFile(path), bytes);
-            if (!written.ok()) return ShowFileError(FileErrorMessage(written));
+            const FileStatus written = WriteWholeFile(LocalPath(path), bytes);
+            if (!written.ok()) return ShowErrorBox(this, FileErrorMessage(written));
             if (!svg) pictureScale_ = scale;
         });
 }
@@ -130,9 +97,9 @@ void TfrmOSCChild::ExportClick() {
                          const SessionFileBytes exported =
                              session ? EncodeSigrokSession(SessionDataOf(model_.Frame()))
                                      : SessionFileBytes{FrameCsv(model_.Frame()), {}};
-                         if (!exported.error.empty()) return ShowFileError(exported.error);
-                         const FileStatus written = WriteWholeFile(LocalFile(path), exported.bytes);
-                         if (!written.ok()) ShowFileError(FileErrorMessage(written));
+                         if (!exported.error.empty()) return ShowErrorBox(this, exported.error);
+                         const FileStatus written = WriteWholeFile(LocalPath(path), exported.bytes);
+                         if (!written.ok()) ShowErrorBox(this, FileErrorMessage(written));
                      });
 }
 
