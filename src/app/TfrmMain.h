@@ -141,8 +141,9 @@ class TfrmMain : public QMainWindow,
     ReportPrinting& Printing();
     void OpenDataFile(const QString& path);
     void SaveDataFile(const QString& path);
-    // Every toolbar button and Control menu entry of the ControlEnabling group.
+    // Every control of the ControlEnabling group.
     void SetGroupEnabled(std::uint8_t group, bool on);
+    QAction* ControlAction(ControlId id) const;
     void UsbDeviceLost();
 
     // ShellControls, FrameTarget, CaptureView, PictureFile of the link.
