@@ -125,11 +125,6 @@ bool TfrmMain::ShowReceivedPicture() {
     return window != nullptr && window->ShowReceivedPicture();
 }
 
-bool TfrmMain::IsTargetCaptureDisabled() const {
-    const TfrmOSCChild* window = table_.TargetWindow();
-    return window != nullptr && window->IsCaptureDisabled();
-}
-
 void TfrmMain::EnableTargetCapture() {
     if (TfrmOSCChild* window = table_.TargetWindow()) window->EnableCapture();
 }
