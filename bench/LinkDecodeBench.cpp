@@ -28,7 +28,8 @@ struct QuietPorts : LinkOutput,
                     FrameTarget,
                     CaptureView,
                     PictureFile,
-                    UsbDevice {
+                    UsbDevice,
+                    LinkInput {
     void WriteSerial(std::span<const std::uint8_t>) override {}
     void WriteUsb(std::span<const std::uint8_t>) override {}
     void ShowError(std::string_view) override {}
@@ -42,7 +43,6 @@ struct QuietPorts : LinkOutput,
     void SetupFinished(int) override {}
     void LoadFrame(const TScopeFrame&) override {}
     bool ShowReceivedPicture() override { return true; }
-    bool IsTargetCaptureDisabled() const override { return false; }
     void EnableTargetCapture() override {}
     bool WritePicture(std::span<const std::uint8_t>) override { return true; }
     void SetTimeouts(int, int) override {}
@@ -51,6 +51,11 @@ struct QuietPorts : LinkOutput,
         return true;
     }
     std::size_t Read(std::span<std::uint8_t>) override { return 0; }
+    bool ReadWaiting() override { return false; }
+    void ReadAtLinkPace(bool) override {}
+    void ExpectReply(bool) override {}
+    void StopUsbPoll() override {}
+    void StartUsbPoll() override {}
 };
 
 std::string Field(int value, int width) {
@@ -72,10 +77,10 @@ std::string SettingsReply() {
 }
 
 void FeedInChunks(benchmark::State& state, const std::string& reply) {
-    QuietTimer replyTimer, pollTimer;
+    QuietTimer replyTimer, pollTimer, pictureTimer;
     QuietPorts quiet;
-    InstrumentLink link(
-        LinkPorts{quiet, replyTimer, pollTimer, quiet, quiet, quiet, quiet, quiet, quiet, quiet});
+    InstrumentLink link(LinkPorts{quiet, replyTimer, pollTimer, quiet, quiet, quiet, quiet, quiet,
+                                  quiet, quiet, quiet, pictureTimer});
     const auto chunkSize = static_cast<std::size_t>(state.range(0));
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(reply.data());
     for (auto _ : state) {
@@ -121,10 +126,10 @@ struct QueuedReply : UsbConnection, UsbPresenceClient {
 // One pass of the USB poll that finds a whole 203 reply queued: the longest the event
 // loop is held by reading and decoding a reply (the read itself never waits).
 void BM_UsbPollPassWithTracesReply(benchmark::State& state) {
-    QuietTimer replyTimer, pollTimer;
+    QuietTimer replyTimer, pollTimer, pictureTimer;
     QuietPorts quiet;
-    InstrumentLink link(
-        LinkPorts{quiet, replyTimer, pollTimer, quiet, quiet, quiet, quiet, quiet, quiet, quiet});
+    InstrumentLink link(LinkPorts{quiet, replyTimer, pollTimer, quiet, quiet, quiet, quiet, quiet,
+                                  quiet, quiet, quiet, pictureTimer});
     QueuedReply usb(link, TracesReply());
     UsbPresenceWatch watch(usb, quiet, usb);
     watch.OpenAtStart();

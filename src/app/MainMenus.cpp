@@ -31,31 +31,57 @@ QMenu* MenuForPath(QMenu& control, const std::vector<std::string_view>& path, st
     return menu;
 }
 
+// The Control menu's entry a row stands under, once: its submenu, or its single item.
+void NoteControlEntry(MainMenuItems& items, ControlId id, QAction* entry) {
+    for (const auto& [known, action] : items.control) {
+        if (known == id) return;
+    }
+    items.control.emplace_back(id, entry);
+}
+
 void BuildControlMenu(QMenu& control, MainMenuItems& items, const ControlHandler& handler) {
     for (const ControlRow& row : ControlMenuRows()) {
         const std::size_t depth = row.IsSingleItem() ? row.path.size() - 1 : row.path.size();
         QMenu* menu = MenuForPath(control, row.path, depth);
+        if (depth > 0)
+            NoteControlEntry(items, row.menu,
+                             SubmenuAt(control, QString::fromUtf8(row.path[0]))->menuAction());
         for (const ControlItem& item : row.items) {
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             const std::uint16_t tag = item.tag;
             QObject::connect(action, &QAction::triggered,
                              [&row, tag, handler] { handler(row, tag); });
-            if (row.path.size() == 2 && row.path[0] == "Time" && row.path[1] == "Scale")
-                items.timeScale.push_back(action);
-            if (row.IsSingleItem() && row.path.size() == 1)
-                items.control.emplace_back(QString::fromUtf8(item.caption), action);
+            if (row.id == ControlRowId::TimeScale) items.timeScale.push_back(action);
+            if (depth == 0) NoteControlEntry(items, row.menu, action);
         }
-    }
-    for (QAction* action : control.actions()) {
-        if (action->menu() != nullptr) items.control.emplace_back(action->text(), action);
     }
 }
 
 }  // namespace
 
-QAction* MainMenuItems::Control(const QString& caption) const {
-    for (const auto& [name, action] : control) {
-        if (name == caption) return action;
+QAction* MainMenuItems::Item(ControlId id) const {
+    switch (id) {
+        case ControlId::FileNew:
+            return newItem;
+        case ControlId::FileOpen:
+            return open;
+        case ControlId::FileSave:
+            return save;
+        case ControlId::FilePrint:
+            return print;
+        case ControlId::FilePrintSetup:
+            return printSetup;
+        case ControlId::SetConnection:
+            return setConnection->menuAction();
+        case ControlId::CommPortSetting:
+            return commPortSetting;
+        case ControlId::ColorSetting:
+            return colorSetting;
+        default:
+            break;
+    }
+    for (const auto& [entry, action] : control) {
+        if (entry == id) return action;
     }
     return nullptr;
 }

@@ -30,12 +30,13 @@ struct MainMenuItems {
     QAction* about = nullptr;
     QAction* help = nullptr;
     // Control > CH 1, CH 2, Trigger, Math, Time, Acquire, Display, Save, Measure and the
-    // RUN/STOP item, by their captions.
-    std::vector<std::pair<QString, QAction*>> control;
+    // RUN/STOP item.
+    std::vector<std::pair<ControlId, QAction*>> control;
     // Control > Time > Scale items, " 2 ns" first.
     std::vector<QAction*> timeScale;
 
-    QAction* Control(const QString& caption) const;
+    // The menu bar's item that id names, or none for a toolbar button.
+    QAction* Item(ControlId id) const;
 };
 
 using ControlHandler = std::function<void(const ControlRow&, std::uint16_t tag)>;

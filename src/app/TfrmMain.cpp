@@ -31,6 +31,7 @@ TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
       manualFile_(std::move(setup.manualFile)),
       serialDeviceOverride_(std::move(setup.serialDeviceOverride)),
       usbBackendFactory_(std::move(setup.usbBackendFactory)),
+      linkTimers_(*setup.linkTimers),
       messages_(*this) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Wavetrak "));

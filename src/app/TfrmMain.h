@@ -37,6 +37,8 @@ struct MainWindowSetup {
     // A serial device used for this run instead of the ports of the settings, which are
     // then neither applied nor changed; the USB probe is skipped too (the demo).
     std::optional<std::string> serialDeviceOverride;
+    // The link's timers: Qt's, or a test's manual clock. It outlives the window.
+    ShellTimers* linkTimers = &QtShellTimers();
 };
 
 // The main window: menus, toolbars, status panel and the MDI area with up to eleven scope
@@ -141,8 +143,9 @@ class TfrmMain : public QMainWindow,
     ReportPrinting& Printing();
     void OpenDataFile(const QString& path);
     void SaveDataFile(const QString& path);
-    // Every toolbar button and Control menu entry of the ControlEnabling group.
+    // Every control of the ControlEnabling group.
     void SetGroupEnabled(std::uint8_t group, bool on);
+    QAction* ControlAction(ControlId id) const;
     void UsbDeviceLost();
 
     // ShellControls, FrameTarget, CaptureView, PictureFile of the link.
@@ -151,7 +154,6 @@ class TfrmMain : public QMainWindow,
     void RunEnded() override;
     void LoadFrame(const TScopeFrame& frame) override;
     bool ShowReceivedPicture() override;
-    bool IsTargetCaptureDisabled() const override;
     void EnableTargetCapture() override;
     bool WritePicture(std::span<const std::uint8_t> bytes) override;
 
@@ -160,6 +162,7 @@ class TfrmMain : public QMainWindow,
     std::filesystem::path manualFile_;
     std::optional<std::string> serialDeviceOverride_;
     std::function<std::unique_ptr<D2xxBackend>(const GlobalSettings&)> usbBackendFactory_;
+    ShellTimers& linkTimers_;
     GlobalSettings settings_;
 
     MessageBoxes messages_;

@@ -25,11 +25,8 @@ void TfrmMain::FormCreate() {
     if (!loaded.problem.empty()) messages_.Error(FromUtf8(loaded.problem));
     transports_ = std::make_unique<LinkTransports>(
         LinkTransports::ShellPorts{messages_, *status_, *this, *this, *this, *this},
-        usbBackendFactory_(settings_), this);
-    scopeInstrument_ = std::make_unique<LinkScopeInstrument>(
-        transports_->Link(), [this](ScopeInstrument::CaptureDone done) {
-            transports_->CaptureUsbPicture(std::move(done));
-        });
+        usbBackendFactory_(settings_), this, linkTimers_);
+    scopeInstrument_ = std::make_unique<LinkScopeInstrument>(transports_->Link());
     connect(transports_.get(), &LinkTransports::usbDeviceLost, this, &TfrmMain::UsbDeviceLost);
     OpenSerialPort();
     ProbeUsbDevice();

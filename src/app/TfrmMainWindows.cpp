@@ -66,40 +66,33 @@ void TfrmMain::ScopeWindowClosed(int slot) {
 }
 
 void TfrmMain::SetGroupEnabled(std::uint8_t group, bool on) {
+    for (const ControlEnablingRule& rule : ControlEnablingRules()) {
+        if ((rule.groups & group) == 0) continue;
+        if (QAction* control = ControlAction(rule.control)) control->setEnabled(on);
+    }
+}
+
+QAction* TfrmMain::ControlAction(ControlId id) const {
+    if (QAction* item = menus_.Item(id)) return item;
     for (const auto& [button, action] : toolButtons_) {
-        if ((button->enabling & group) != 0) action->setEnabled(on);
+        if (button->id == id) return action;
     }
-    for (const ControlMenuEnabling& menu : ControlMenuEnablings()) {
-        if ((menu.enabling & group) == 0) continue;
-        if (QAction* item = menus_.Control(QString::fromUtf8(menu.caption))) item->setEnabled(on);
-    }
+    return nullptr;
 }
 
 void TfrmMain::EnableScopeControls() {
     SetGroupEnabled(OnScopePage, true);
-    for (QAction* item :
-         {menus_.open, menus_.newItem, menus_.commPortSetting, menus_.colorSetting}) {
-        item->setEnabled(true);
-    }
     // All but " 2 ns" and " 5 ns".
     for (std::size_t i = 2; i < menus_.timeScale.size(); ++i) menus_.timeScale[i]->setEnabled(true);
 }
 
 void TfrmMain::SetControlsEnabled(bool on) {
     SetGroupEnabled(OffDuringTransfer, on);
-    for (QAction* item : {menus_.open, menus_.save, menus_.print, menus_.printSetup, menus_.newItem,
-                          menus_.setConnection->menuAction(), menus_.commPortSetting}) {
-        item->setEnabled(on);
-    }
     if (TfrmOSCChild* window = ActiveWindow()) window->SetPagesEnabled(on);
 }
 
 void TfrmMain::SetRealTimeControlsEnabled(bool on) {
     SetGroupEnabled(OffWhileRunning, on);
-    for (QAction* item : {menus_.setConnection->menuAction(), menus_.commPortSetting,
-                          menus_.newItem, menus_.open}) {
-        item->setEnabled(on);
-    }
     table_.ForEach([on](std::uint8_t, TfrmOSCChild& window) { window.SetSetupEnabled(on); });
 }
 
@@ -130,11 +123,6 @@ void TfrmMain::LoadFrame(const TScopeFrame& frame) {
 bool TfrmMain::ShowReceivedPicture() {
     TfrmOSCChild* window = ActiveWindow();
     return window != nullptr && window->ShowReceivedPicture();
-}
-
-bool TfrmMain::IsTargetCaptureDisabled() const {
-    const TfrmOSCChild* window = table_.TargetWindow();
-    return window != nullptr && window->IsCaptureDisabled();
 }
 
 void TfrmMain::EnableTargetCapture() {

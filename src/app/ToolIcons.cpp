@@ -154,17 +154,26 @@ void Help(QPainter& p) {
     Text(p, QStringLiteral("?"), QColor(0, 120, 60), 8);
 }
 
-Drawing CycleDrawing(std::string_view hint) {
-    if (hint == "CH1 Couple") return [](QPainter& p) { Boxed(p, QStringLiteral("1~"), Ch1Colour); };
-    if (hint == "CH1 Display") return [](QPainter& p) { Boxed(p, QStringLiteral("1"), Ch1Colour); };
-    if (hint == "CH2 Couple") return [](QPainter& p) { Boxed(p, QStringLiteral("2~"), Ch2Colour); };
-    if (hint == "CH2 Display") return [](QPainter& p) { Boxed(p, QStringLiteral("2"), Ch2Colour); };
-    if (hint == "Trigger Mode")
-        return [](QPainter& p) { Boxed(p, QStringLiteral("M"), TriggerColour); };
-    if (hint == "Trigger Source")
-        return [](QPainter& p) { Boxed(p, QStringLiteral("S"), TriggerColour); };
-    if (hint == "Trigger Couple")
-        return [](QPainter& p) { Boxed(p, QStringLiteral("C"), TriggerColour); };
+Drawing CycleDrawing(ControlId id) {
+    switch (id) {
+        case ControlId::ToolCh1Couple:
+            return [](QPainter& p) { Boxed(p, QStringLiteral("1~"), Ch1Colour); };
+        case ControlId::ToolCh1Display:
+            return [](QPainter& p) { Boxed(p, QStringLiteral("1"), Ch1Colour); };
+        case ControlId::ToolCh2Couple:
+            return [](QPainter& p) { Boxed(p, QStringLiteral("2~"), Ch2Colour); };
+        case ControlId::ToolCh2Display:
+            return [](QPainter& p) { Boxed(p, QStringLiteral("2"), Ch2Colour); };
+        case ControlId::ToolTriggerMode:
+            return [](QPainter& p) { Boxed(p, QStringLiteral("M"), TriggerColour); };
+        case ControlId::ToolTriggerSource:
+            return [](QPainter& p) { Boxed(p, QStringLiteral("S"), TriggerColour); };
+        case ControlId::ToolTriggerCouple:
+            return [](QPainter& p) { Boxed(p, QStringLiteral("C"), TriggerColour); };
+        default:
+            break;
+    }
+    // The trigger slope.
     return [](QPainter& p) {
         p.setPen(QPen(TriggerColour, 1.3));
         p.drawPolyline(QPolygonF({{2, 13}, {8, 13}, {8, 3}, {14, 3}}));
@@ -190,7 +199,7 @@ Drawing DrawingFor(const ToolButton& button) {
         case ToolAction::AutoSet:
             return AutoSet;
         case ToolAction::Cycle:
-            return CycleDrawing(button.hint);
+            return CycleDrawing(button.id);
         case ToolAction::CommPort:
             return CommPort;
         case ToolAction::Color:

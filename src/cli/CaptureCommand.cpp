@@ -38,9 +38,9 @@ bool Parse(Arguments args, CaptureArguments& parsed) {
 
 bool CapturePicture(CliLinkSession& session, CliShell& shell, bool usb) {
     if (usb) return session.CaptureUsbPicture(StepLimitMs) == UsbPictureStatus::Received;
-    shell.captureWaiting = true;
-    session.Link().RequestSerialPicture();
-    session.RunUntil([&] { return shell.pictureShown || !shell.captureWaiting; }, StepLimitMs);
+    session.Link().CapturePicture();
+    session.RunUntil([&] { return shell.pictureShown || !session.Link().CaptureWaiting(); },
+                     StepLimitMs);
     return shell.pictureShown;
 }
 

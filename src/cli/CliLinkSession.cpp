@@ -58,7 +58,7 @@ bool CliLinkSession::RunUntil(const std::function<bool()>& done, int limitMs) {
 UsbPictureStatus CliLinkSession::CaptureUsbPicture(int limitMs) {
     // Shared, as the transfer may still end after the limit has passed.
     auto status = std::make_shared<UsbPictureStatus>(UsbPictureStatus::Waiting);
-    transports_.CaptureUsbPicture([status](UsbPictureStatus outcome) { *status = outcome; });
+    transports_.Link().CapturePicture([status](UsbPictureStatus outcome) { *status = outcome; });
     RunUntil([&] { return *status != UsbPictureStatus::Waiting; }, limitMs);
     return *status;
 }

@@ -22,7 +22,6 @@ void CliShell::SetFrameRate(std::string_view text) {
 
 bool CliShell::ShowReceivedPicture() {
     pictureShown = true;
-    captureWaiting = false;
     return true;
 }
 

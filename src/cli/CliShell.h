@@ -30,7 +30,6 @@ class CliShell : public UserMessages,
 
     // What happened so far.
     bool setupRunning = false;
-    bool captureWaiting = false;
     bool pictureShown = false;
     bool pictureWritten = false;
     std::optional<TScopeFrame> frame;
@@ -59,8 +58,7 @@ class CliShell : public UserMessages,
     }
 
     bool ShowReceivedPicture() override;
-    bool IsTargetCaptureDisabled() const override { return captureWaiting; }
-    void EnableTargetCapture() override { captureWaiting = false; }
+    void EnableTargetCapture() override {}
 
     bool WritePicture(std::span<const std::uint8_t> bytes) override;
 

@@ -114,6 +114,7 @@ class ControlMessagesTest : public QObject {
   private slots:
     void initTestCase() {
         h_.usb.present = false;
+        h_.onManualClock = true;
         QVERIFY(h_.Start());
     }
 

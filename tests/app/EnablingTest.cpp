@@ -64,6 +64,7 @@ class EnablingTest : public QObject {
   private slots:
     void init() {
         h_ = std::make_unique<MainWindowHarness>();
+        h_->onManualClock = true;
         QVERIFY(h_->StartWithoutUsb());
     }
     void cleanup() { h_.reset(); }
@@ -76,9 +77,9 @@ class EnablingTest : public QObject {
         QCOMPARE(EnabledOf(TransferButtons + TransferMenus), QStringList{});
         QVERIFY(Enabled("Config/Color Setting"));
         QVERIFY(Enabled("About") && Enabled("Help"));
-        QVERIFY(
-            QTest::qWaitFor([&] { return h_->BoxTexts().contains("Receive time out."); }, 5000));
-        QVERIFY(QTest::qWaitFor([&] { return Enabled("Control/Math"); }, 5000));
+        QVERIFY(h_->clock.AdvanceUntil([&] { return h_->BoxTexts().contains("Receive time out."); },
+                                       5000));
+        QVERIFY(h_->clock.AdvanceUntil([&] { return Enabled("Control/Math"); }, 5000));
         QCOMPARE(EnabledOf(TransferButtons + TransferMenus), TransferButtons + TransferMenus);
     }
 
@@ -86,7 +87,7 @@ class EnablingTest : public QObject {
     void realTimeRunLocksTheLinkSettings() {
         TfrmOSCChild* window = h_->window->ScopeWindow(0);
         QVERIFY(PressButton(*window, "Setup Para."));
-        QVERIFY(QTest::qWaitFor([&] { return PressButton(*window, "RUN"); }, 8000));
+        QVERIFY(h_->clock.AdvanceUntil([&] { return PressButton(*window, "RUN"); }, 8000));
         QVERIFY(h_->window->Link().IsPolling());
         QCOMPARE(EnabledOf(RealTimeButtons + RealTimeMenus), QStringList{});
         QVERIFY(Enabled("File/Save") && Enabled("Control/Math") && Enabled("Run/Stop"));
@@ -113,10 +114,10 @@ class EnablingTest : public QObject {
     void autoSetWaitsLongerForItsReply() {
         h_->window->ToolButtonAction("Auto Set")->trigger();
         QCOMPARE(h_->Sent(22), MainWindowHarness::Message(174, {0, 190}));
-        QTest::qWait(1500);
+        h_->clock.Advance(1500);
         QVERIFY(!h_->BoxTexts().contains("Receive time out."));
-        QVERIFY(
-            QTest::qWaitFor([&] { return h_->BoxTexts().contains("Receive time out."); }, 8000));
+        QVERIFY(h_->clock.AdvanceUntil([&] { return h_->BoxTexts().contains("Receive time out."); },
+                                       8000));
     }
 };
 

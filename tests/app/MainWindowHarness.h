@@ -15,6 +15,7 @@
 
 #include "D2xxBackendChoice.h"
 #include "FakeD2xxBackend.h"
+#include "ManualClock.h"
 #include "TestPty.h"
 #include "TfrmMain.h"
 #include "files/SettingsFile.h"
@@ -54,6 +55,7 @@ class MainWindowHarness {
         setup.dataFolder = DataFolder();
         setup.manualFile = Folder() / "manual" / "index.html";
         setup.serialDeviceOverride = deviceForThisRun;
+        if (onManualClock) setup.linkTimers = &clock;
         if (backends == UsbBackends::InMemory) {
             setup.usbBackendFactory = [this](const wavetrak::GlobalSettings&) {
                 return std::make_unique<FakeD2xxBackend>(usb);
@@ -137,6 +139,9 @@ class MainWindowHarness {
     QStringList startupBoxes;
     bool startupBoxesCrowded = false;
 
+    // The link's timers: real ones, or the manual clock when the test moves time itself.
+    bool onManualClock = false;
+    ManualClock clock;
     TestPty pty;
     FakeD2xxBackend::State usb;
     wavetrak::GlobalSettings settings;

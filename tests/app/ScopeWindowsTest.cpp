@@ -46,6 +46,7 @@ class ScopeWindowsTest : public QObject {
   private slots:
     void init() {
         h_ = std::make_unique<MainWindowHarness>();
+        h_->onManualClock = true;
         QVERIFY(h_->StartWithoutUsb());
     }
     void cleanup() { h_.reset(); }
@@ -131,7 +132,7 @@ class ScopeWindowsTest : public QObject {
         main.MdiArea().setActiveSubWindow(SubWindowTitled(main, "Wavetrak - 2"));
         QCOMPARE(int(main.Windows().Slots().ActiveSlot()), 1);
         QSignalSpy loaded(&main, &wavetrak::TfrmMain::frameLoaded);
-        QVERIFY(QTest::qWaitFor([&] { return loaded.count() > 0; }, 3000));
+        QVERIFY(h_->clock.AdvanceUntil([&] { return loaded.count() > 0; }, 3000));
         QCOMPARE(int(first->Frame().TimeBase), 17);
         QCOMPARE(int(second->Frame().TimeBase), 0);
 
@@ -140,7 +141,7 @@ class ScopeWindowsTest : public QObject {
         QCOMPARE(first->Controls().BitBtn1->text(), QStringLiteral("STOP"));
         main.Link().SetReceiveField(&wavetrak::TScopeFrame::TimeBase, 18);
         loaded.clear();
-        QVERIFY(QTest::qWaitFor([&] { return loaded.count() > 0; }, 3000));
+        QVERIFY(h_->clock.AdvanceUntil([&] { return loaded.count() > 0; }, 3000));
         QCOMPARE(int(first->Frame().TimeBase), 18);
         QTest::mouseClick(first->Controls().BitBtn1, Qt::LeftButton);
         QVERIFY(!main.Link().IsPolling());

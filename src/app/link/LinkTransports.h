@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "D2XXUnit.h"
-#include "QtLinkTimer.h"
 #include "SerialLink.h"
+#include "ShellTimers.h"
 #include "TransportOutput.h"
 #include "UsbPoll.h"
 #include "link/InstrumentLink.h"
@@ -15,15 +14,13 @@
 namespace wavetrak {
 
 // The shell's side of the instrument link, wired once: the serial port, the USB converter
-// with its poll (Timer3), the reply time-out (Timer1) and the polling timer (Timer4),
-// all feeding one InstrumentLink. The owner supplies the window-side ports and reacts to
+// with its poll (Timer3), the reply time-out (Timer1), the polling timer (Timer4) and the
+// picture capture's steps, all feeding one InstrumentLink, which decides how they are
+// read and when. The owner supplies the window-side ports and the timers and reacts to
 // the two signals.
-class LinkTransports : public QObject, private UsbPollClient {
+class LinkTransports : public QObject, private UsbPollClient, private LinkInput {
     Q_OBJECT
   public:
-    // How often a capture waiting for a reply in flight looks whether it is in.
-    static constexpr int ReplyCheckMs = 10;
-
     struct ShellPorts {
         UserMessages& messages;
         StatusPanel& status;
@@ -35,7 +32,7 @@ class LinkTransports : public QObject, private UsbPollClient {
     using ByteTap = std::function<void(std::span<const std::uint8_t>)>;
 
     LinkTransports(ShellPorts ports, std::unique_ptr<D2xxBackend> usbBackend,
-                   QObject* parent = nullptr);
+                   QObject* parent = nullptr, ShellTimers& timers = QtShellTimers());
     ~LinkTransports() override;
 
     InstrumentLink& Link() { return link_; }
@@ -53,10 +50,6 @@ class LinkTransports : public QObject, private UsbPollClient {
     void SelectUsb();
     void SelectSerial();
 
-    // The screen picture over USB, step by step between events; the poll is stopped
-    // meanwhile and started again afterwards. done receives the outcome.
-    void CaptureUsbPicture(std::function<void(UsbPictureStatus)> done);
-
     // Sees every received chunk before the link does (for diagnostics).
     void SetByteTap(ByteTap tap) { tap_ = std::move(tap); }
 
@@ -67,26 +60,27 @@ class LinkTransports : public QObject, private UsbPollClient {
     void usbDeviceBack();
 
   private:
-    // The bytes waiting on both transports, while they are read at the link's pace.
-    bool ReadWaiting();
+    // LinkInput: the bytes waiting on both transports, read at the link's pace.
+    bool ReadWaiting() override;
+    void ReadAtLinkPace(bool on) override;
+    void ExpectReply(bool expected) override { poll_.ExpectReply(expected); }
+    void StopUsbPoll() override { poll_.Stop(); }
+    void StartUsbPoll() override { poll_.Start(); }
+
     void Receive(std::span<const std::uint8_t> bytes);
     void UsbDataReceived(std::span<const std::uint8_t> bytes) override { Receive(bytes); }
     void UsbDeviceLost() override;
     void UsbDeviceBack() override;
-    void StepPicture();
-    void BeginPicture();
 
     SerialLink serial_;
     D2XXUnit usb_;
     UsbPoll poll_;
     TransportOutput output_;
-    QtLinkTimer replyTimer_;
-    QtLinkTimer pollTimer_;
+    std::unique_ptr<ShellTimer> replyTimer_;
+    std::unique_ptr<ShellTimer> pollTimer_;
+    std::unique_ptr<ShellTimer> pictureTimer_;
     InstrumentLink link_;
     ByteTap tap_;
-    QTimer pictureStepper_;
-    std::function<void(UsbPictureStatus)> pictureDone_;
-    bool pictureWaitsForReply_ = false;
 };
 
 }  // namespace wavetrak

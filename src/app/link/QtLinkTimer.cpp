@@ -10,15 +10,21 @@ QtLinkTimer::QtLinkTimer() {
 }
 
 void QtLinkTimer::Start() {
-    if (timer_.isActive()) return;
-    timer_.start();
-    if (activityHandler_) activityHandler_(true);
+    if (!timer_.isActive()) timer_.start();
 }
 
-void QtLinkTimer::Stop() {
-    if (!timer_.isActive()) return;
-    timer_.stop();
-    if (activityHandler_) activityHandler_(false);
+namespace {
+
+class QtTimers : public ShellTimers {
+  public:
+    std::unique_ptr<ShellTimer> MakeTimer() override { return std::make_unique<QtLinkTimer>(); }
+};
+
+}  // namespace
+
+ShellTimers& QtShellTimers() {
+    static QtTimers timers;
+    return timers;
 }
 
 }  // namespace wavetrak

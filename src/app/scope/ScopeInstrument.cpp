@@ -5,12 +5,11 @@
 namespace wavetrak {
 
 void LinkScopeInstrument::CapturePicture(CaptureDone done) {
-    if (!link_.UsbSelected()) {
-        // The reply handler shows the picture; the reply time-out re-enables "&Capture".
-        link_.RequestSerialPicture();
+    if (link_.UsbSelected() && usbCapture_) {
+        usbCapture_(std::move(done));
         return;
     }
-    usbCapture_(std::move(done));
+    link_.CapturePicture(std::move(done));
 }
 
 // Always the instrument's picture size, whatever arrived.

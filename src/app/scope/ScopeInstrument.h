@@ -39,13 +39,13 @@ class ScopeInstrument {
     virtual std::uint32_t TraceReplies() const = 0;
 };
 
-// The scope instrument over the program's instrument link; usbCapture runs a USB
-// picture transfer.
+// The scope instrument over the program's instrument link. A test may take the USB
+// picture capture in its own hands (usbCapture); otherwise the link runs it.
 class LinkScopeInstrument final : public ScopeInstrument {
   public:
     using UsbCapture = std::function<void(CaptureDone)>;
 
-    LinkScopeInstrument(InstrumentLink& link, UsbCapture usbCapture)
+    explicit LinkScopeInstrument(InstrumentLink& link, UsbCapture usbCapture = nullptr)
         : link_(link), usbCapture_(std::move(usbCapture)) {}
 
     bool StartRun() override { return link_.StartPolling(); }

@@ -6,32 +6,22 @@
 namespace wavetrak {
 namespace {
 
-const ControlRow* FindRow(std::initializer_list<std::string_view> path) {
-    for (const ControlRow& row : ControlMenuRows()) {
-        if (std::equal(row.path.begin(), row.path.end(), path.begin(), path.end())) return &row;
-    }
-    return nullptr;
-}
-
 // The item next to the current one of a submenu of numbered items (each item's tag is its
 // index), or none at its end.
-void Step(FrontPanelPress& press, std::initializer_list<std::string_view> path, ScaleField field,
-          std::uint8_t current, int step) {
-    const ControlRow* row = FindRow(path);
-    if (row == nullptr || row->items.empty()) return;
-    const int last = static_cast<int>(row->items.size()) - 1;
+void Step(FrontPanelPress& press, ControlRowId id, ScaleField field, std::uint8_t current,
+          int step) {
+    const ControlRow& row = ControlMenuRow(id);
+    if (row.items.empty()) return;
+    const int last = static_cast<int>(row.items.size()) - 1;
     const int next = std::clamp(static_cast<int>(current) + step, 0, last);
     if (next == current) return;
-    const std::uint16_t tag = row->items[static_cast<std::size_t>(next)].tag;
-    press.message = ControlMessageFor(*row, tag);
+    const std::uint16_t tag = row.items[static_cast<std::size_t>(next)].tag;
+    press.message = ControlMessageFor(row, tag);
     press.scale = SentScale{field, static_cast<std::uint8_t>(tag)};
 }
 
-std::optional<ControlMessage> Single(std::initializer_list<std::string_view> path,
-                                     std::uint16_t tag) {
-    const ControlRow* row = FindRow(path);
-    if (row == nullptr) return std::nullopt;
-    return ControlMessageFor(*row, tag);
+ControlMessage Single(ControlRowId id, std::uint16_t tag) {
+    return ControlMessageFor(ControlMenuRow(id), tag);
 }
 
 }  // namespace
@@ -39,7 +29,8 @@ std::optional<ControlMessage> Single(std::initializer_list<std::string_view> pat
 FrontPanelPress FrontPanel::Press(FrontPanelKey key, const InstrumentScales& scales) {
     using K = FrontPanelKey;
     const DragTargetValue channelMarker = channel_ == 0 ? DragCh1 : DragCh2;
-    const std::string_view channelMenu = channel_ == 0 ? "CH 1" : "CH 2";
+    const ControlRowId voltsRow =
+        channel_ == 0 ? ControlRowId::Ch1VoltDivision : ControlRowId::Ch2VoltDivision;
     const std::uint8_t volts = channel_ == 0 ? scales.ch1VoltDiv : scales.ch2VoltDiv;
     const ScaleField voltsField = channel_ == 0 ? ScaleField::Ch1VoltDiv : ScaleField::Ch2VoltDiv;
     FrontPanelPress press;
@@ -58,16 +49,16 @@ FrontPanelPress FrontPanel::Press(FrontPanelKey key, const InstrumentScales& sca
             press.marker = MarkerStep{DragTriggerPosition, MarkerKeyStep};
             break;
         case K::TimeBaseUp:
-            Step(press, {"Time", "Scale"}, ScaleField::TimeBase, scales.timeBase, 1);
+            Step(press, ControlRowId::TimeScale, ScaleField::TimeBase, scales.timeBase, 1);
             break;
         case K::TimeBaseDown:
-            Step(press, {"Time", "Scale"}, ScaleField::TimeBase, scales.timeBase, -1);
+            Step(press, ControlRowId::TimeScale, ScaleField::TimeBase, scales.timeBase, -1);
             break;
         case K::VoltsUp:
-            Step(press, {channelMenu, "Volt Division"}, voltsField, volts, 1);
+            Step(press, voltsRow, voltsField, volts, 1);
             break;
         case K::VoltsDown:
-            Step(press, {channelMenu, "Volt Division"}, voltsField, volts, -1);
+            Step(press, voltsRow, voltsField, volts, -1);
             break;
         case K::SelectCh1:
             channel_ = 0;
@@ -76,13 +67,13 @@ FrontPanelPress FrontPanel::Press(FrontPanelKey key, const InstrumentScales& sca
             channel_ = 1;
             break;
         case K::RunStop:
-            press.message = Single({"RUN/STOP"}, RunStopKey);
+            press.message = Single(ControlRowId::RunStop, RunStopKey);
             break;
         case K::AutoSet:
             press.message = ControlMessage{KeyCode, {0, AutoSetKey}};
             break;
         case K::Trigger50:
-            press.message = Single({"Trigger", "Mode", "Set Level to 50%"}, Trigger50Key);
+            press.message = Single(ControlRowId::TriggerLevel50, Trigger50Key);
             press.levelToMiddle = true;
             break;
     }

@@ -9,45 +9,43 @@ std::uint8_t NextCycleValue(std::uint8_t current, std::uint8_t length) {
 
 const std::vector<Toolbar>& MainToolbars() {
     using A = ToolAction;
+    using C = ControlId;
     using F = TScopeFrame;
-    constexpr std::uint8_t Transfer = OffDuringTransfer;
-    constexpr std::uint8_t Scope = OnScopePage | OffDuringTransfer;
-    constexpr std::uint8_t ScopeRunning = OnScopePage | OffDuringTransfer | OffWhileRunning;
     static const std::vector<Toolbar> toolbars{
         {"Control Tool",
          "Toolbar971",
          {
-             {"New File", A::NewFile, {}, ScopeRunning},
-             {"File Open.", A::FileOpen, {}, ScopeRunning},
-             {"File Save", A::FileSave, {}, Transfer},
+             {"New File", A::NewFile, C::ToolNewFile},
+             {"File Open.", A::FileOpen, C::ToolFileOpen},
+             {"File Save", A::FileSave, C::ToolFileSave},
              {"", A::Separator},
-             {"Print", A::Print, {}, Transfer},
+             {"Print", A::Print, C::ToolPrint},
              {"", A::Separator},
-             {"Trigger Set 50%", A::Trigger50, {}, Scope},
-             {"Run/Stop", A::RunStop, {}, Transfer},
-             {"Auto Set", A::AutoSet, {}, Scope},
+             {"Trigger Set 50%", A::Trigger50, C::ToolTrigger50},
+             {"Run/Stop", A::RunStop, C::ToolRunStop},
+             {"Auto Set", A::AutoSet, C::ToolAutoSet},
              {"", A::Separator},
-             {"CH1 Couple", A::Cycle, {&F::Ch1Coupling, 3, 2}, Scope},
-             {"CH1 Display", A::Cycle, {&F::Ch1Off, 2, 4}, Scope},
-             {"CH2 Couple", A::Cycle, {&F::Ch2Coupling, 3, 22}, Scope},
-             {"CH2 Display", A::Cycle, {&F::Ch2Off, 2, 24}, Scope},
+             {"CH1 Couple", A::Cycle, C::ToolCh1Couple, {&F::Ch1Coupling, 3, 2}},
+             {"CH1 Display", A::Cycle, C::ToolCh1Display, {&F::Ch1Off, 2, 4}},
+             {"CH2 Couple", A::Cycle, C::ToolCh2Couple, {&F::Ch2Coupling, 3, 22}},
+             {"CH2 Display", A::Cycle, C::ToolCh2Display, {&F::Ch2Off, 2, 24}},
          }},
         {"Trigger Tool",
          "Toolbar972",
          {
-             {"Trigger Mode", A::Cycle, {&F::TrigMode, 3, 81}, Scope},
-             {"Trigger Source", A::Cycle, {&F::TrigSource, 4, 83}, Scope},
-             {"Trigger Couple", A::Cycle, {&F::TrigCoupling, 4, 85}, Scope},
-             {"Trigger Slope", A::Cycle, {&F::TrigSlope, 2, 91}, Scope},
+             {"Trigger Mode", A::Cycle, C::ToolTriggerMode, {&F::TrigMode, 3, 81}},
+             {"Trigger Source", A::Cycle, C::ToolTriggerSource, {&F::TrigSource, 4, 83}},
+             {"Trigger Couple", A::Cycle, C::ToolTriggerCouple, {&F::TrigCoupling, 4, 85}},
+             {"Trigger Slope", A::Cycle, C::ToolTriggerSlope, {&F::TrigSlope, 2, 91}},
          }},
         {"Config Tool",
          "Toolbar973",
          {
-             {"Comm Port setup", A::CommPort, {}, ScopeRunning},
-             {"Color setup", A::Color, {}, Scope},
+             {"Comm Port setup", A::CommPort, C::ToolCommPort},
+             {"Color setup", A::Color, C::ToolColor},
              {"", A::Separator},
-             {"About", A::About},
-             {"Help", A::Help},
+             {"About", A::About, C::ToolAbout},
+             {"Help", A::Help, C::ToolHelp},
          }},
     };
     return toolbars;

@@ -40,8 +40,8 @@ enum class ToolAction {
 struct ToolButton {
     std::string_view hint;  // also the tool tip; empty for a separator
     ToolAction action;
-    CycleButton cycle{};      // for ToolAction::Cycle
-    std::uint8_t enabling{};  // the ControlEnabling groups it belongs to
+    ControlId id = ControlId::None;  // what it is, for its icon and its enabling rules
+    CycleButton cycle{};             // for ToolAction::Cycle
 };
 
 struct Toolbar {

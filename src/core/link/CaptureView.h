@@ -10,9 +10,8 @@ class CaptureView {
     // picture view and enables its "Save &As" and "&Capture" buttons. Returns false when
     // the picture could not be loaded (the shell has then shown its error box).
     virtual bool ShowReceivedPicture() = 0;
-    // Whether the "&Capture" button of the window in TargetSlot is disabled, that is,
-    // a capture is waiting for its picture.
-    virtual bool IsTargetCaptureDisabled() const = 0;
+    // A capture waiting for its picture has been given up: the window in TargetSlot
+    // enables its "&Capture" button again.
     virtual void EnableTargetCapture() = 0;
 };
 

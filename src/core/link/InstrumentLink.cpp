@@ -20,11 +20,22 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 }  // namespace
 
 InstrumentLink::InstrumentLink(LinkPorts ports)
-    : ports_(ports),
+    : replyTimer_(ports.replyTimer, [this](bool on) { ports_.input.ExpectReply(on); }),
+      pollTimer_(ports.pollTimer, [this](bool on) { ports_.input.ReadAtLinkPace(on); }),
+      ports_(Watched(ports, replyTimer_, pollTimer_)),
       receiveFrame_(ZeroFrame()),
-      gate_(ports.replyTimer),
-      poller_(ports.pollTimer),
+      gate_(replyTimer_),
+      poller_(pollTimer_),
       transfer_(ports.usb, picture_) {}
+
+// While polling, the transports are read at the link's own events (it passes frames on at
+// its ticks anyway); a reply on its way is worth watching for closely.
+LinkPorts InstrumentLink::Watched(const LinkPorts& ports, LinkTimer& replyTimer,
+                                  LinkTimer& pollTimer) {
+    return LinkPorts{ports.output,      replyTimer,     pollTimer,    ports.messages,
+                     ports.status,      ports.controls, ports.frames, ports.capture,
+                     ports.pictureFile, ports.usb,      ports.input,  ports.pictureTimer};
+}
 
 void InstrumentLink::SetUsbSelected(bool selected) {
     usbSelected_ = selected;

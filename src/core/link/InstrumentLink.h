@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "link/ReplyGate.h"
 #include "link/SetupSequence.h"
 #include "link/UsbPictureTransfer.h"
+#include "link/WatchedTimer.h"
 
 namespace wavetrak {
 
@@ -40,6 +42,12 @@ class InstrumentLink {
     static constexpr int PollIntervalMs = Poller::PollIntervalMs;
     // Polling ticks between the requests that listen for a silent instrument's return.
     static constexpr std::uint32_t StalledAskTicks = 10;
+    // How often a USB capture waiting for a reply in flight looks whether it is in.
+    static constexpr int ReplyCheckMs = 10;
+    // Between the steps of a USB picture transfer: one a pass of the shell's event loop,
+    // so the time-out is served between reads.
+    static constexpr int PictureStepMs = 1;
+    using PictureDone = std::function<void(UsbPictureStatus)>;
 
     explicit InstrumentLink(LinkPorts ports);
 
@@ -90,8 +98,13 @@ class InstrumentLink {
     void ReceiveBytes(std::span<const std::uint8_t> chunk);
 
     // --- Timers ---
-    void ReplyTimeout();  // reply time-out expiry
-    void PollTick();      // real-time polling tick
+    // Reply time-out expiry. Bytes waiting on the transports broke the silence it
+    // measures: they are read, and their chunk starts it again, instead.
+    void ReplyTimeout();
+    // Real-time polling tick: the bytes waiting are read first (they may end the run).
+    void PollTick();
+    // The picture timer's expiry: the next step of a USB capture.
+    void PictureTick();
     // The run button: enables or disables the poll timer. Starting is refused (false, with the
     // no-connection message) while the serial port is lost. Stopping clears the frame
     // rate; the commands held back then leave one at a time, each once the reply before
@@ -115,10 +128,17 @@ class InstrumentLink {
     void CancelQuit();
 
     // --- Screen picture ---
-    // Serial link: requests the picture; the reply completes it (or the time-out
-    // re-enables the capture controls).
-    void RequestSerialPicture();
-    // USB link: sends the request; then call StepUsbPicture until it stops returning
+    // "&Capture": a capture waits for its picture until the picture is shown, or the
+    // time-out or the USB transfer ends it. Serial link: requests the picture; the reply
+    // shows it through CaptureView, a declared time-out re-enables the capture controls.
+    // USB link: a reply still on its way would be read as the picture's first bytes, so
+    // the request waits until it is in or given up (the USB poll still reading it); then
+    // the poll stops, the transfer runs on the picture timer, the poll starts again and
+    // done receives the outcome, never from inside this call.
+    void CapturePicture(PictureDone done = nullptr);
+    bool CaptureWaiting() const { return captureWaiting_; }
+    // USB link, one transfer by hand: sends the request; then call StepUsbPicture until it
+    // stops returning
     // Waiting. A step reads only what the device has queued; the end of the picture is
     // the silence the reply time-out measures, so timer events are handled between steps.
     void StartUsbPicture();
@@ -180,10 +200,18 @@ class InstrumentLink {
     bool SetupMayAsk() const;
     void FinishSetup();
 
+    void RequestSerialPicture();
+    void BeginUsbCapture();
+    void EndUsbCapture(UsbPictureStatus status);
     void StepFirstPictureByte();
     void StepPictureRead();
     void EndUsbPicture(bool save);
 
+    static LinkPorts Watched(const LinkPorts& ports, LinkTimer& replyTimer, LinkTimer& pollTimer);
+
+    // The shell's timers, watched so that the transports are told how to read.
+    WatchedTimer replyTimer_;
+    WatchedTimer pollTimer_;
     LinkPorts ports_;
     TScopeFrame receiveFrame_;
     PictureBuffer picture_{};
@@ -207,6 +235,10 @@ class InstrumentLink {
     // Kept for their capacity: each poll tick's request and its TxStr text.
     std::string requestText_;
     std::string shownText_;
+
+    bool captureWaiting_ = false;
+    bool captureWaitsForReply_ = false;
+    PictureDone captureDone_;
 
     bool handling_ = false;
     std::vector<LinkEvent> queuedEvents_;

@@ -1,7 +1,50 @@
 #include "base/CommandCodes.h"
 #include "link/InstrumentLink.h"
 
+#include <utility>
+
 namespace wavetrak {
+
+void InstrumentLink::CapturePicture(PictureDone done) {
+    captureWaiting_ = true;
+    if (!usbSelected_) {
+        RequestSerialPicture();
+        return;
+    }
+    captureDone_ = std::move(done);
+    captureWaitsForReply_ = AwaitingReply();
+    if (!captureWaitsForReply_) {
+        BeginUsbCapture();
+        return;
+    }
+    ports_.pictureTimer.SetInterval(ReplyCheckMs);
+    ports_.pictureTimer.Start();
+}
+
+void InstrumentLink::PictureTick() {
+    if (captureWaitsForReply_) {
+        if (AwaitingReply()) return;
+        captureWaitsForReply_ = false;
+        BeginUsbCapture();
+        return;
+    }
+    const UsbPictureStatus status = StepUsbPicture();
+    if (status != UsbPictureStatus::Waiting) EndUsbCapture(status);
+}
+
+void InstrumentLink::BeginUsbCapture() {
+    ports_.input.StopUsbPoll();
+    StartUsbPicture();
+    ports_.pictureTimer.SetInterval(PictureStepMs);
+    ports_.pictureTimer.Start();
+}
+
+void InstrumentLink::EndUsbCapture(UsbPictureStatus status) {
+    ports_.pictureTimer.Stop();
+    ports_.input.StartUsbPoll();
+    captureWaiting_ = false;
+    if (captureDone_) std::exchange(captureDone_, nullptr)(status);
+}
 
 void InstrumentLink::RequestSerialPicture() {
     gate_.ClearTimedOut();

@@ -56,6 +56,7 @@ void InstrumentLink::HandleMessage(std::span<const std::uint8_t> body) {
 bool InstrumentLink::ShowPicture() {
     if (!ports_.pictureFile.WritePicture(std::span(picture_).first(PictureBytes))) return false;
     if (!ports_.capture.ShowReceivedPicture()) return false;
+    captureWaiting_ = false;
     ports_.controls.SetControlsEnabled(true);
     return true;
 }

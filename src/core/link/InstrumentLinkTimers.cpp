@@ -1,6 +1,8 @@
 #include "base/CommandCodes.h"
 #include "link/InstrumentLink.h"
 
+#include <utility>
+
 namespace wavetrak {
 
 bool InstrumentLink::StartPolling() {
@@ -21,6 +23,7 @@ void InstrumentLink::StopPolling() {
 }
 
 void InstrumentLink::ReplyTimeout() {
+    if (ports_.input.ReadWaiting()) return;
     if (handling_) {
         queuedEvents_.emplace_back(TimerEvent::ReplyTimeout);
         return;
@@ -60,12 +63,14 @@ void InstrumentLink::ExpireReplyTimeout() {
 
 // A picture capture that was waiting gets its controls back.
 void InstrumentLink::EnableWaitingCapture() {
-    if (!ports_.capture.IsTargetCaptureDisabled()) return;
+    if (!std::exchange(captureWaiting_, false)) return;
     ports_.controls.SetControlsEnabled(true);
     ports_.capture.EnableTargetCapture();
 }
 
 void InstrumentLink::PollTick() {
+    ports_.input.ReadWaiting();
+    if (!IsPolling()) return;
     if (handling_) {
         queuedEvents_.emplace_back(TimerEvent::PollTick);
         return;

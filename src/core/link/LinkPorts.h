@@ -2,6 +2,7 @@
 
 #include "link/CaptureView.h"
 #include "link/FrameTarget.h"
+#include "link/LinkInput.h"
 #include "link/LinkOutput.h"
 #include "link/LinkTimer.h"
 #include "link/PictureFile.h"
@@ -25,6 +26,8 @@ struct LinkPorts {
     CaptureView& capture;
     PictureFile& pictureFile;
     UsbDevice& usb;
+    LinkInput& input;         // the transports' reading
+    LinkTimer& pictureTimer;  // the steps of a USB picture capture
 };
 
 }  // namespace wavetrak

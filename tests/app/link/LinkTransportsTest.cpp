@@ -23,7 +23,6 @@ struct QuietShell : StatusPanel, ShellControls, FrameTarget, CaptureView, Pictur
     void SetupFinished(int) override {}
     void LoadFrame(const TScopeFrame&) override {}
     bool ShowReceivedPicture() override { return true; }
-    bool IsTargetCaptureDisabled() const override { return false; }
     void EnableTargetCapture() override {}
     bool WritePicture(std::span<const std::uint8_t>) override { return true; }
 };
@@ -76,7 +75,7 @@ TEST_F(TransportsFixture, AUsbCaptureWaitsForTheReplyOnItsWay) {
     ASSERT_TRUE(transports.Link().AwaitingReply());
     const std::size_t requestBytes = device.written.size();
     std::optional<UsbPictureStatus> captured;
-    transports.CaptureUsbPicture([&](UsbPictureStatus status) { captured = status; });
+    transports.Link().CapturePicture([&](UsbPictureStatus status) { captured = status; });
     RunEventsFor(100);
     EXPECT_EQ(device.written.size(), requestBytes);
 

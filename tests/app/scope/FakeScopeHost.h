@@ -44,6 +44,15 @@ struct NoUsbDevice : UsbDevice {
     std::size_t Read(std::span<std::uint8_t>) override { return 0; }
 };
 
+// Transports with nothing to read.
+struct NoLinkInput : LinkInput {
+    bool ReadWaiting() override { return false; }
+    void ReadAtLinkPace(bool) override {}
+    void ExpectReply(bool) override {}
+    void StopUsbPoll() override {}
+    void StartUsbPoll() override {}
+};
+
 // The main window as far as the scope windows and the link see it: one real link over a
 // recording output, a table of windows by slot, and a record of every host call.
 class FakeScopeHost : public ScopeWindowHost,
@@ -74,8 +83,11 @@ class FakeScopeHost : public ScopeWindowHost,
     int historyFrames = 500;
     NoUsbDevice usb;
 
-    InstrumentLink link{
-        LinkPorts{output, replyTimer, pollTimer, *this, *this, *this, *this, *this, *this, usb}};
+    FlagTimer pictureTimer;
+    NoLinkInput input;
+
+    InstrumentLink link{LinkPorts{output, replyTimer, pollTimer, *this, *this, *this, *this, *this,
+                                  *this, usb, input, pictureTimer}};
     LinkScopeInstrument instrument{
         link, [this](ScopeInstrument::CaptureDone done) { usbDone = std::move(done); }};
 
@@ -134,9 +146,6 @@ class FakeScopeHost : public ScopeWindowHost,
     void LoadFrame(const TScopeFrame& frame) override { Window(targetSlot)->LoadFrame(frame); }
     // CaptureView
     bool ShowReceivedPicture() override { return Window(activeSlot)->ShowReceivedPicture(); }
-    bool IsTargetCaptureDisabled() const override {
-        return windows.at(targetSlot)->IsCaptureDisabled();
-    }
     void EnableTargetCapture() override { Window(targetSlot)->EnableCapture(); }
     // PictureFile
     bool WritePicture(std::span<const std::uint8_t> bytes) override {

@@ -115,10 +115,13 @@ struct RecordingFrames : FrameTarget {
     }
 };
 
+// captureDisabled stands for the window's "&Capture" button, which the window turns off
+// when a capture starts.
 struct RecordingCapture : CaptureView {
     bool captureDisabled = false;
     bool pictureLoads = true;
     int picturesShown = 0;
+    int capturesEnabled = 0;
     std::function<void()> whileShown;  // as in RecordingMessages
     bool ShowReceivedPicture() override {
         ++picturesShown;
@@ -126,8 +129,44 @@ struct RecordingCapture : CaptureView {
         if (pictureLoads) captureDisabled = false;
         return pictureLoads;
     }
-    bool IsTargetCaptureDisabled() const override { return captureDisabled; }
-    void EnableTargetCapture() override { captureDisabled = false; }
+    void EnableTargetCapture() override {
+        ++capturesEnabled;
+        captureDisabled = false;
+    }
+};
+
+// The transports: bytes put in waiting reach the link when it reads them; what the link
+// tells them is recorded.
+struct RecordingInput : LinkInput {
+    InstrumentLink* link = nullptr;
+    std::vector<std::string> waiting;
+    bool atLinkPace = false;
+    bool replyExpected = false;
+    bool usbPolling = true;
+    std::vector<std::string> calls;  // "pace on", "reply off", "poll stop", ...
+    bool ReadWaiting() override {
+        if (waiting.empty()) return false;
+        for (const std::string& bytes : std::exchange(waiting, {})) {
+            link->ReceiveBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        }
+        return true;
+    }
+    void ReadAtLinkPace(bool on) override {
+        atLinkPace = on;
+        calls.push_back(on ? "pace on" : "pace off");
+    }
+    void ExpectReply(bool expected) override {
+        replyExpected = expected;
+        calls.push_back(expected ? "reply on" : "reply off");
+    }
+    void StopUsbPoll() override {
+        usbPolling = false;
+        calls.push_back("poll stop");
+    }
+    void StartUsbPoll() override {
+        usbPolling = true;
+        calls.push_back("poll start");
+    }
 };
 
 struct RecordingPictureFile : PictureFile {
@@ -167,6 +206,8 @@ struct LinkHarness {
     long now = 0;
     ManualTimer replyTimer{now};
     ManualTimer pollTimer{now};
+    ManualTimer pictureTimer{now};
+    RecordingInput input;
     RecordingOutput output;
     RecordingMessages messages;
     RecordingStatus status;
@@ -176,17 +217,23 @@ struct LinkHarness {
     RecordingPictureFile pictureFile;
     ScriptedUsb usb;
     InstrumentLink link{LinkPorts{output, replyTimer, pollTimer, messages, status, controls, frames,
-                                  capture, pictureFile, usb}};
+                                  capture, pictureFile, usb, input, pictureTimer}};
+
+    LinkHarness() { input.link = &link; }
+    LinkHarness(const LinkHarness&) = delete;
+    LinkHarness& operator=(const LinkHarness&) = delete;
 
     // Moves the clock on, from one expiry to the next: at each instant Timer1 is served
-    // before Timer4, as if the clock ticked every millisecond.
+    // before Timer4 and the picture timer, as if the clock ticked every millisecond.
     void Advance(long milliseconds) {
         const long end = now + milliseconds;
         while (now < end) {
-            const long next = std::min(end, std::min(replyTimer.DueOr(end), pollTimer.DueOr(end)));
+            const long next = std::min(
+                {end, replyTimer.DueOr(end), pollTimer.DueOr(end), pictureTimer.DueOr(end)});
             now = std::max(next, now + 1);
             if (replyTimer.Expires()) link.ReplyTimeout();
             if (pollTimer.Expires()) link.PollTick();
+            if (pictureTimer.Expires()) link.PictureTick();
         }
     }
     void Feed(std::string_view bytes) {

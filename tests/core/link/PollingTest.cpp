@@ -304,10 +304,19 @@ TEST(ReplyTimeout, StartingARunningTimeoutKeepsItsCount) {
 TEST(ReplyTimeout, ReleasesAWaitingCaptureAfterTheMessage) {
     LinkHarness h;
     h.capture.captureDisabled = true;
-    h.link.RequestSerialPicture();
+    h.link.CapturePicture();
+    EXPECT_TRUE(h.link.CaptureWaiting());
     h.Advance(InstrumentLink::ReplyTimeoutMs);
     EXPECT_EQ(h.messages.errors.size(), 1u);
     EXPECT_FALSE(h.capture.captureDisabled);
+    EXPECT_EQ(h.controls.enabled, std::vector<bool>{true});
+    EXPECT_FALSE(h.link.CaptureWaiting());
+    // A later time-out has no capture to release.
+    h.Feed(ValueReply(3, {1}));
+    h.link.SendValueCommand(1, 4);
+    h.Advance(InstrumentLink::ReplyTimeoutMs);
+    EXPECT_EQ(h.messages.errors.size(), 2u);
+    EXPECT_EQ(h.capture.capturesEnabled, 1);
     EXPECT_EQ(h.controls.enabled, std::vector<bool>{true});
 }
 

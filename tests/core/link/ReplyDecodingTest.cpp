@@ -247,7 +247,8 @@ std::string SerialPicture() {
 TEST(SerialPicture, IsWrittenShownAndEndsTheCapture) {
     LinkHarness h;
     h.capture.captureDisabled = true;
-    h.link.RequestSerialPicture();
+    h.link.CapturePicture();
+    EXPECT_TRUE(h.link.CaptureWaiting());
     EXPECT_EQ(h.LastSent(), Message("016600040000"
                                     "0170"));
     const std::string picture = SerialPicture();
@@ -260,13 +261,15 @@ TEST(SerialPicture, IsWrittenShownAndEndsTheCapture) {
     EXPECT_EQ(h.capture.picturesShown, 1);
     EXPECT_EQ(h.controls.enabled, std::vector<bool>{true});
     EXPECT_TRUE(h.link.ReplyReceived());
+    EXPECT_FALSE(h.link.CaptureWaiting());
 }
 
 TEST(SerialPicture, FileErrorLeavesTheReplyToTheTimeout) {
     LinkHarness h;
     h.pictureFile.writable = false;
     h.capture.captureDisabled = true;
-    h.link.RequestSerialPicture();
+    h.link.CapturePicture();
+    EXPECT_TRUE(h.link.CaptureWaiting());
     h.Feed(SerialPicture());
     EXPECT_FALSE(h.link.ReplyReceived());
     EXPECT_EQ(h.capture.picturesShown, 0);
