@@ -17,6 +17,7 @@ int RunCapture(Arguments args);
 int RunSend(Arguments args);
 int RunPoll(Arguments args);
 int RunReport(Arguments args);
+int RunPlot(Arguments args);
 
 // Every export format with an example and the rules for what a format cannot carry.
 std::string_view ExportHelp();
@@ -24,6 +25,10 @@ std::string_view ExportHelp();
 std::string_view PollHelp();
 
 // Each command's usage, printed when its words are wrong; --help lists them all.
+inline constexpr std::string_view PlotUsage =
+    "usage: wavetrak-cli plot LOG.csv --column NAME -o OUT.png|OUT.svg\n"
+    "       draws one column of a trend log over the logged time, e.g.\n"
+    "       wavetrak-cli plot trend.csv --column \"CH1 FREQ. (Hz)\" -o freq.png\n";
 inline constexpr std::string_view InfoUsage = "usage: wavetrak-cli info FILE.DSO [--json]\n";
 inline constexpr std::string_view ExportUsage =
     "usage: wavetrak-cli export FILE.DSO -o OUT.csv|OUT.sr\n";

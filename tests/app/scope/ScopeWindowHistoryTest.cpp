@@ -13,12 +13,15 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "FileSizeLimit.h"
 #include "ScopeScreen.h"
 #include "TrendPlot.h"
 #include "files/HistoryExport.h"
 #include "scope/trend/TrendLine.h"
+#include "scope/trend/TrendPlotPicture.h"
 
 namespace wavetrak::testing {
 namespace {
@@ -183,7 +186,24 @@ void ScopeWindowHistoryTest::trendLogWritesOneLinePerTracedFrame() {
     QCOMPARE(c.TrendFile->text(), "Logging 3 lines to " + path);
     c.TrendChoice->setCurrentIndex(CMEANCH1);
     QCOMPARE(c.TrendPlot1->Column(), std::size_t{CMEANCH1});
-    QVERIFY(!c.TrendPlot1->grab().isNull());
+    // The page shows the core's picture of the series, pixel for pixel: that of a column
+    // the flat traces measure.
+    std::size_t measured = 0;
+    while (measured + 1 < ParameterLabelCount &&
+           std::isnan(window->Trend().Points().front().values[measured]))
+        ++measured;
+    c.TrendChoice->setCurrentIndex(static_cast<int>(measured));
+    const TrendPlotLayout layout = LayOutTrendPlot(window->Trend(), measured, c.TrendPlot1->width(),
+                                                   c.TrendPlot1->height(), {});
+    QVERIFY(!layout.runs.empty());
+    const RgbImage drawn = DrawTrendPlot(layout);
+    const QImage shown = c.TrendPlot1->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(shown.size(),
+             QSize(static_cast<int>(drawn.Width()), static_cast<int>(drawn.Height())));
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto row = drawn.Row(static_cast<std::size_t>(y));
+        QVERIFY(std::equal(row.begin(), row.end(), shown.constScanLine(y)));
+    }
 
     c.StopTrendLog1->trigger();
     QVERIFY(!window->TrendLog().IsOpen());

@@ -11,6 +11,15 @@ namespace wavetrak {
 TrendSeries::TrendSeries(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 2)) {}
 
 void TrendSeries::Add(std::int64_t stampMs, const ParameterLabels& labels) {
+    Values values{};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::optional<double> value = TrendNumber(labels[i]);
+        values[i] = value ? *value : std::numeric_limits<double>::quiet_NaN();
+    }
+    AddValues(stampMs, values);
+}
+
+void TrendSeries::AddValues(std::int64_t stampMs, const Values& values) {
     if (lines_ == 0) firstMs_ = stampMs;
     const std::uint64_t line = lines_++;
     if (line % step_ != 0) return;
@@ -23,12 +32,7 @@ void TrendSeries::Add(std::int64_t stampMs, const ParameterLabels& labels) {
         step_ *= 2;
         if (line % step_ != 0) return;
     }
-    Point point{static_cast<double>(stampMs - firstMs_) / 1000.0, {}};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const std::optional<double> value = TrendNumber(labels[i]);
-        point.values[i] = value ? *value : std::numeric_limits<double>::quiet_NaN();
-    }
-    points_.push_back(point);
+    points_.push_back({static_cast<double>(stampMs - firstMs_) / 1000.0, values});
 }
 
 void TrendSeries::Clear() {

@@ -17,10 +17,12 @@ class TrendSeries {
   public:
     static constexpr std::size_t DefaultCapacity = 2048;
 
+    // The columns of the log, in ParameterLabel order; NaN where the table shows "???".
+    using Values = std::array<double, ParameterLabelCount>;
+
     struct Point {
         double seconds;  // since the first line
-        // The columns of the log, in ParameterLabel order; NaN where the table shows "???".
-        std::array<double, ParameterLabelCount> values;
+        Values values;
     };
 
     // A capacity below 2 is taken as 2.
@@ -28,6 +30,8 @@ class TrendSeries {
 
     // One line of the log, at the given time since the epoch.
     void Add(std::int64_t stampMs, const ParameterLabels& labels);
+    // One line of the log as its numbers, as a log file read back holds them.
+    void AddValues(std::int64_t stampMs, const Values& values);
     void Clear();
 
     const std::vector<Point>& Points() const { return points_; }
