@@ -7,8 +7,8 @@ namespace {
 
 using ScaleMember = std::uint8_t TScopeFrame::*;
 
-constexpr std::array<ScaleMember, 3> Fields{&TScopeFrame::TimeBase, &TScopeFrame::Ch1VoltDiv,
-                                            &TScopeFrame::Ch2VoltDiv};
+constexpr std::array<ScaleMember, 3> ScaleFields{&TScopeFrame::TimeBase, &TScopeFrame::Ch1VoltDiv,
+                                                 &TScopeFrame::Ch2VoltDiv};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void SentScales::Sent(SentScale sent, std::uint8_t shown) {
 bool SentScales::FrameLoaded(const TScopeFrame& frame) {
     bool forgot = false;
     for (std::size_t i = 0; i < pending_.size(); ++i) {
-        if (pending_[i] && frame.*Fields[i] != pending_[i]->shown) {
+        if (pending_[i] && frame.*ScaleFields[i] != pending_[i]->shown) {
             pending_[i].reset();
             forgot = true;
         }
@@ -37,14 +37,14 @@ bool SentScales::Any() const {
 InstrumentScales SentScales::Over(const TScopeFrame& frame) const {
     std::array<std::uint8_t, 3> values{};
     for (std::size_t i = 0; i < pending_.size(); ++i) {
-        values[i] = pending_[i] ? pending_[i]->value : frame.*Fields[i];
+        values[i] = pending_[i] ? pending_[i]->value : frame.*ScaleFields[i];
     }
     return {values[0], values[1], values[2]};
 }
 
 void SentScales::ApplyTo(TScopeFrame& frame) const {
     for (std::size_t i = 0; i < pending_.size(); ++i) {
-        if (pending_[i]) frame.*Fields[i] = pending_[i]->value;
+        if (pending_[i]) frame.*ScaleFields[i] = pending_[i]->value;
     }
 }
 
