@@ -20,6 +20,7 @@ constexpr Command Commands[] = {
     {"capture", wavetrak::cli::RunCapture, wavetrak::cli::CaptureUsage},
     {"send", wavetrak::cli::RunSend, wavetrak::cli::SendUsage},
     {"poll", wavetrak::cli::RunPoll, wavetrak::cli::PollUsage},
+    {"mask", wavetrak::cli::RunMask, wavetrak::cli::MaskUsage},
 };
 
 void PrintUsage(std::ostream& out) {

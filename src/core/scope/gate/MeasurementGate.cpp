@@ -16,9 +16,14 @@ std::int32_t GateColumn(std::int32_t x) {
     return std::clamp(x, PlotLeft, GateLastColumn);
 }
 
-// The trace point drawn at column x: x = 12 + round(0.6 i), so the nearest i.
-std::size_t GatePointOfColumn(std::int32_t x) {
-    const double point = std::nearbyint((GateColumn(x) - PlotLeft) / 0.6);
+// Point i is drawn at column 12 + round(0.6 i): the first and the last point a column
+// shows.
+std::size_t FirstPointOfColumn(std::int32_t x) {
+    const double point = std::ceil((GateColumn(x) - PlotLeft - 0.5) / 0.6);
+    return static_cast<std::size_t>(std::clamp(point, 0.0, double{TracePoints - 1}));
+}
+std::size_t LastPointOfColumn(std::int32_t x) {
+    const double point = std::floor((GateColumn(x) - PlotLeft + 0.5) / 0.6);
     return static_cast<std::size_t>(std::clamp(point, 0.0, double{TracePoints - 1}));
 }
 
@@ -39,8 +44,8 @@ MeasuredSpan GateSpan(std::int32_t x1, std::int32_t x2, const TScopeFrame& frame
                       const ScopeDisplayState& state) {
     const TraceZoom zoom = ZoomFactors(frame, state);
     const int pivot = PivotSample(state.TriggerPosition);
-    const std::size_t a = ResampledIndex(GatePointOfColumn(std::min(x1, x2)), pivot, zoom.kT);
-    const std::size_t b = ResampledIndex(GatePointOfColumn(std::max(x1, x2)), pivot, zoom.kT);
+    const std::size_t a = ResampledIndex(FirstPointOfColumn(std::min(x1, x2)), pivot, zoom.kT);
+    const std::size_t b = ResampledIndex(LastPointOfColumn(std::max(x1, x2)), pivot, zoom.kT);
     return {std::min(a, b), std::max(a, b) + 1};
 }
 
