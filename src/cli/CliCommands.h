@@ -18,6 +18,7 @@ int RunSend(Arguments args);
 int RunPoll(Arguments args);
 int RunReport(Arguments args);
 int RunPlot(Arguments args);
+int RunMask(Arguments args);
 
 // Every export format with an example and the rules for what a format cannot carry.
 std::string_view ExportHelp();
@@ -29,17 +30,30 @@ inline constexpr std::string_view PlotUsage =
     "usage: wavetrak-cli plot LOG.csv --column NAME -o OUT.png|OUT.svg\n"
     "       draws one column of a trend log over the logged time, e.g.\n"
     "       wavetrak-cli plot trend.csv --column \"CH1 FREQ. (Hz)\" -o freq.png\n";
-inline constexpr std::string_view InfoUsage = "usage: wavetrak-cli info FILE.DSO [--json]\n";
+inline constexpr std::string_view InfoUsage =
+    "usage: wavetrak-cli info FILE.DSO [--json] [--gate FROM,TO]\n"
+    "       --gate also measures between FROM and TO, divisions from the screen's left\n"
+    "         edge (0 <= FROM < TO <= 10), as the GATE rows.\n";
 inline constexpr std::string_view ExportUsage =
-    "usage: wavetrak-cli export FILE.DSO -o OUT.csv|OUT.sr\n";
+    "usage: wavetrak-cli export FILE.DSO -o OUT.csv|OUT.sr [--reference REF.DSO]\n";
 inline constexpr std::string_view RenderUsage =
     "usage: wavetrak-cli render FILE.DSO -o OUT.bmp|OUT.png|OUT.svg [--scale 1..8]\n"
     "         [--grid board|cross|full] [--volts1 I] [--volts2 I] [--time I]\n"
-    "         [--cursor none|time|voltage|pair] [--math 0..5]\n"
-    "       --scale enlarges a PNG or SVG: every screen pixel becomes an N x N block.\n";
+    "         [--cursor none|time|voltage|pair] [--math 0..5] [--reference REF.DSO]\n"
+    "       wavetrak-cli render --persistence FOLDER -o OUT.bmp|OUT.png|OUT.svg\n"
+    "         [--scale 1..8] [--frames N]\n"
+    "       --scale enlarges a PNG or SVG: every screen pixel becomes an N x N block.\n"
+    "       --reference draws REF.DSO behind the traces at their scales; with it --math\n"
+    "         also takes 6 (CH1 - REF) and 7 (CH2 - REF).\n"
+    "       --persistence shades each point by how often the frames of FOLDER (as\n"
+    "         \"Export History...\" writes it) passed through it; --frames the last N.\n";
 inline constexpr std::string_view ReportUsage =
     "usage: wavetrak-cli report FILE.DSO -o OUT.pdf [--no-scope] [--no-notes]\n"
     "         [--page a4|letter] [--time \"TEXT\"]\n";
+inline constexpr std::string_view MaskUsage =
+    "usage: wavetrak-cli mask FILE.DSO --reference REF.DSO --volts V --time T\n"
+    "       Tests FILE against REF widened by V volts and T seconds either side; prints\n"
+    "         PASS or the first failing point. Exit status 0 pass, 1 fail, 2 bad input.\n";
 inline constexpr std::string_view CaptureUsage =
     "usage: wavetrak-cli capture --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
     "                            -o OUT.DSO [--picture OUT.BMP]\n"

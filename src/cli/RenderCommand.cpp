@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <iostream>
@@ -9,10 +10,18 @@
 #include "UserSettings.h"
 #include "files/DataFile.h"
 #include "files/FileIo.h"
+#include "files/FrameFolder.h"
 #include "scope/encode/BmpImage.h"
 #include "scope/encode/PngImage.h"
+#include "scope/encode/RasterSvg.h"
 #include "scope/encode/ScopeSvg.h"
+#include "scope/maths/ChannelMaths.h"
+#include "scope/persistence/PersistenceMap.h"
+#include "scope/reference/ReferenceMaths.h"
+#include "scope/reference/ReferenceScaling.h"
+#include "scope/reference/ReferenceTrace.h"
 #include "scope/render/ScaledPicture.h"
+#include "scope/render/ScopeRenderer.h"
 #include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak::cli {
@@ -29,6 +38,9 @@ struct RenderOptions {
     std::optional<int> cursor;
     std::optional<int> math;
     std::optional<int> scale;
+    std::string reference;
+    std::string persistence;
+    std::optional<int> frames;
 };
 
 std::optional<int> IntegerArgument(std::string_view text) {
@@ -60,8 +72,12 @@ std::optional<RenderOptions> ParseRenderOptions(Arguments args) {
         const std::string_view value = args[++i];
         std::optional<int>* target = nullptr;
         std::optional<int> parsed;
-        if (arg == "-o") {
-            options.output = value;
+        if (arg == "-o" || arg == "--reference" || arg == "--persistence") {
+            std::string& text = arg == "-o"            ? options.output
+                                : arg == "--reference" ? options.reference
+                                                       : options.persistence;
+            if (!text.empty() || value.empty()) return std::nullopt;
+            text = value;
             continue;
         } else if (arg == "--grid") {
             target = &options.grid;
@@ -70,19 +86,26 @@ std::optional<RenderOptions> ParseRenderOptions(Arguments args) {
             target = &options.cursor;
             parsed = Choice(value, {"none", "time", "voltage", "pair"});
         } else if (arg == "--volts1" || arg == "--volts2" || arg == "--time" || arg == "--math" ||
-                   arg == "--scale") {
+                   arg == "--scale" || arg == "--frames") {
             target = arg == "--volts1"   ? &options.volts1
                      : arg == "--volts2" ? &options.volts2
                      : arg == "--time"   ? &options.time
                      : arg == "--math"   ? &options.math
+                     : arg == "--frames" ? &options.frames
                                          : &options.scale;
             parsed = IntegerArgument(value);
         }
         if (!target || !parsed) return std::nullopt;
         *target = parsed;
     }
-    if (options.input.empty() || options.output.empty()) return std::nullopt;
-    if (options.math && (*options.math < 0 || *options.math > 5)) return std::nullopt;
+    // A picture of one frame, or of a folder of them.
+    if (options.input.empty() == options.persistence.empty() || options.output.empty())
+        return std::nullopt;
+    if (!options.persistence.empty() && !options.reference.empty()) return std::nullopt;
+    if (options.frames && (options.persistence.empty() || *options.frames < 1)) return std::nullopt;
+    // The modes that subtract the reference need one.
+    const int lastMath = options.reference.empty() ? MathInverseCh2 : MathCh2MinusReference;
+    if (options.math && (*options.math < 0 || *options.math > lastMath)) return std::nullopt;
     if (options.scale && !IsPictureScale(*options.scale)) return std::nullopt;
     return options;
 }
@@ -121,6 +144,38 @@ ScopeRaster RenderedBitmap(ScopeViewModel& model, const DisplayColors& colors) {
     return bitmap;
 }
 
+// The window's frame and display with the reference behind them; a maths mode that
+// subtracts the reference computed from it.
+struct ReferenceScene {
+    TScopeFrame frame;
+    ScopeDisplayState display;
+    const TScopeFrame& reference;
+};
+
+ReferenceScene SceneWithReference(const ScopeViewModel& model, const TScopeFrame& reference) {
+    ReferenceScene scene{model.Frame(), model.Display(), reference};
+    if (MathUsesReference(scene.frame.MathMode)) {
+        ApplyMathChannelDisplay(scene.frame, scene.frame.MathMode);
+        if (const auto marker = ComputeReferenceMathTrace(scene.frame, reference))
+            scene.display.MathPosition = *marker;
+    }
+    return scene;
+}
+
+ScopeRaster ReferenceBitmap(const ReferenceScene& scene, const DisplayColors& colors) {
+    ScopeRaster bitmap;
+    RenderScope(scene.frame, scene.display, colors, bitmap, [&](ScopeRaster& raster) {
+        DrawReferenceTraces(scene.reference, scene.frame, scene.display, colors, raster);
+    });
+    return bitmap;
+}
+
+std::string ReferenceSvg(const ReferenceScene& scene, const DisplayColors& colors, int scale) {
+    const SvgUnderlay underlay{
+        {}, ReferenceTracesSvg(scene.reference, scene.frame, scene.display, colors)};
+    return RenderScopeSvg(scene.frame, scene.display, colors, scale, underlay);
+}
+
 enum class PictureFormat { Bmp, Png, Svg };
 
 std::optional<PictureFormat> FormatOf(std::string_view name) {
@@ -128,6 +183,53 @@ std::optional<PictureFormat> FormatOf(std::string_view name) {
     if (EndsWith(name, ".png")) return PictureFormat::Png;
     if (EndsWith(name, ".svg")) return PictureFormat::Svg;
     return std::nullopt;
+}
+
+std::string Encoded(const ScopeRaster& bitmap, PictureFormat format, int scale) {
+    switch (format) {
+        case PictureFormat::Bmp:
+            return EncodeBmp(bitmap);
+        case PictureFormat::Png:
+            return EncodePng(bitmap, scale);
+        case PictureFormat::Svg:
+            return RasterSvg(bitmap, scale);
+    }
+    return {};
+}
+
+int WritePicture(const std::string& output, const std::string& bytes) {
+    const FileStatus written = WriteWholeFile(output, bytes);
+    if (!written.ok()) {
+        std::cerr << FileErrorMessage(written) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// The intensity-graded picture of the folder's frames, the last --frames of them or all;
+// any damaged frame refuses the folder by its name, before anything is written.
+int RenderPersistencePicture(const RenderOptions& options, PictureFormat format, int scale) {
+    const FrameFolderListing listing = ListFrameFolder(options.persistence);
+    if (!listing.error.empty()) {
+        std::cerr << listing.error << '\n';
+        return 1;
+    }
+    const std::size_t count = listing.files.size();
+    const std::size_t wanted = options.frames ? static_cast<std::size_t>(*options.frames) : count;
+    PersistenceMap map;
+    std::optional<TScopeFrame> newest;
+    for (std::size_t i = count - std::min(wanted, count); i < count; ++i) {
+        FrameFileResult read = ReadDataFile(listing.files[i]);
+        if (!read.frame) {
+            std::cerr << DataFileErrorMessage(read.error, listing.files[i]) << '\n';
+            return 1;
+        }
+        map.Add(*read.frame);
+        newest = read.frame;
+    }
+    const DisplayColors colors = LoadUserSettings(std::cerr).Colors;
+    return WritePicture(options.output,
+                        Encoded(RenderPersistence(map, *newest, colors), format, scale));
 }
 
 }  // namespace
@@ -141,15 +243,35 @@ int RunRender(Arguments args) {
         std::cerr << RenderUsage;
         return 2;
     }
+    if (!options->persistence.empty()) return RenderPersistencePicture(*options, *format, scale);
     FrameFileResult read = ReadDataFile(options->input);
     if (!read.frame) {
         std::cerr << DataFileErrorMessage(read.error, options->input) << '\n';
         return 1;
     }
+    // A damaged reference is refused before anything is drawn or written.
+    std::optional<TScopeFrame> reference;
+    if (!options->reference.empty()) {
+        FrameFileResult readReference = ReadDataFile(options->reference);
+        if (!readReference.frame) {
+            std::cerr << DataFileErrorMessage(readReference.error, options->reference) << '\n';
+            return 1;
+        }
+        reference = readReference.frame;
+    }
     ScopeViewModel model = LoadedWindow(*read.frame);
     if (!ApplyOptions(*options, model)) return 2;
     // In the user's colours.
     const DisplayColors colors = LoadUserSettings(std::cerr).Colors;
+    if (reference) {
+        const ReferenceScene scene = SceneWithReference(model, *reference);
+        const std::string note = ReferenceScaleNote(*reference, scene.frame);
+        if (!note.empty()) std::cout << note << '\n';
+        return WritePicture(options->output,
+                            *format == PictureFormat::Svg
+                                ? ReferenceSvg(scene, colors, scale)
+                                : Encoded(ReferenceBitmap(scene, colors), *format, scale));
+    }
     const ScopeRaster bitmap = RenderedBitmap(model, colors);
     std::string bytes;
     switch (*format) {

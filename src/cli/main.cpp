@@ -21,6 +21,7 @@ constexpr Command Commands[] = {
     {"send", wavetrak::cli::RunSend, wavetrak::cli::SendUsage},
     {"poll", wavetrak::cli::RunPoll, wavetrak::cli::PollUsage},
     {"plot", wavetrak::cli::RunPlot, wavetrak::cli::PlotUsage},
+    {"mask", wavetrak::cli::RunMask, wavetrak::cli::MaskUsage},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -190,7 +190,7 @@ class SessionTest : public QObject {
         for (const char* key :
              {"Port=", "Baud rates=", "Parity Bits=", "Stop Bits=", "Ch1 Color=", "Ch2 Color=",
               "Merge Color=", "Cursor Color=", "Recall Color=", "Grid Color=", "GoNoGo Color=",
-              "Level=", "Wave Form=", "Wavetrak notes="})
+              "Reference Color=", "Level=", "Wave Form=", "Wavetrak notes="})
             QVERIFY2(ini.find(key) != std::string::npos, key);
         QCOMPARE(h.usb.open, false);
     }

@@ -13,7 +13,8 @@ using namespace wavetrak;
 
 bool SameColors(const DisplayColors& a, const DisplayColors& b) {
     return a.Ch1 == b.Ch1 && a.Ch2 == b.Ch2 && a.Merge == b.Merge && a.Cursor == b.Cursor &&
-           a.Recall == b.Recall && a.Grid == b.Grid && a.GoNoGo == b.GoNoGo;
+           a.Recall == b.Recall && a.Grid == b.Grid && a.GoNoGo == b.GoNoGo &&
+           a.Reference == b.Reference;
 }
 
 bool SameSettings(const GlobalSettings& a, const GlobalSettings& b) {

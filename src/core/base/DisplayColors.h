@@ -9,8 +9,11 @@ using ColorRef = std::uint32_t;
 
 inline constexpr ColorRef DefaultTraceColor = 0xFFFFFF;
 inline constexpr ColorRef DefaultGridColor = 0x777777;
+// Teal: dimmer than the traces it lies behind, and unlike any of their defaults.
+inline constexpr ColorRef DefaultReferenceColor = 0x808000;
 
-// The seven colours the scope screen is drawn in; the settings file keeps them.
+// The colours the scope screen is drawn in; the settings file keeps them. The reference
+// trace's comes last, after the seven of the instrument's own traces and marks.
 struct DisplayColors {
     ColorRef Ch1 = DefaultTraceColor;
     ColorRef Ch2 = DefaultTraceColor;
@@ -19,6 +22,7 @@ struct DisplayColors {
     ColorRef Recall = DefaultTraceColor;
     ColorRef Grid = DefaultGridColor;
     ColorRef GoNoGo = DefaultGridColor;
+    ColorRef Reference = DefaultReferenceColor;
 };
 
 }  // namespace wavetrak

@@ -37,7 +37,7 @@ constexpr ColorKey ColorKeys[] = {
     {"Ch1 Color", &DisplayColors::Ch1},       {"Ch2 Color", &DisplayColors::Ch2},
     {"Merge Color", &DisplayColors::Merge},   {"Cursor Color", &DisplayColors::Cursor},
     {"Recall Color", &DisplayColors::Recall}, {"Grid Color", &DisplayColors::Grid},
-    {"GoNoGo Color", &DisplayColors::GoNoGo},
+    {"GoNoGo Color", &DisplayColors::GoNoGo}, {"Reference Color", &DisplayColors::Reference},
 };
 
 std::string ComKey(std::size_t index) {

@@ -12,7 +12,7 @@ bool InMarkerStrip(int x, int y) {
 
 bool IsTraceColor(ColorRef color, const DisplayColors& colors) {
     return color == colors.Ch1 || color == colors.Ch2 || color == colors.Merge ||
-           color == colors.Recall || color == colors.GoNoGo;
+           color == colors.Recall || color == colors.GoNoGo || color == colors.Reference;
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(SettingsFile, FirstStartGivesDefaultsAndSaveWritesEveryKey) {
               "[COMM Set]\r\nPort=0\r\nBaud rates=2\r\nParity Bits=1\r\nStop Bits=0\r\n\r\n"
               "[Color Setup]\r\nCh1 Color=16777215\r\nCh2 Color=16777215\r\n"
               "Merge Color=16777215\r\nCursor Color=16777215\r\nRecall Color=16777215\r\n"
-              "Grid Color=7829367\r\nGoNoGo Color=7829367\r\n\r\n"
+              "Grid Color=7829367\r\nGoNoGo Color=7829367\r\nReference Color=8421376\r\n\r\n"
               "[Delay]\r\nLevel=500\r\n\r\n"
               "[Printer Information]\r\nWave Form=1\r\nWavetrak notes=1\r\n\r\n"
               "[Port Devices]\r\nCOM1=/dev/ttyS0\r\nCOM2=/dev/ttyS1\r\nCOM3=/dev/ttyS2\r\n"

@@ -4,7 +4,7 @@
 
 namespace wavetrak {
 
-// Seven display colours that differ from each other and from the defaults, so a picture
+// Display colours that differ from each other and from the defaults, so a picture
 // shows which colour drew what.
 inline DisplayColors TestColors() {
     DisplayColors c;
@@ -15,6 +15,7 @@ inline DisplayColors TestColors() {
     c.Recall = 0x808000;
     c.Grid = 0x505050;
     c.GoNoGo = 0x0080FF;
+    c.Reference = 0x2060A0;
     return c;
 }
 

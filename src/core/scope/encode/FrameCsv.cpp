@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "scope/frame/PointValues.h"
+#include "scope/reference/ReferenceScaling.h"
 
 namespace wavetrak {
 namespace {
@@ -15,12 +16,16 @@ void AppendNumber(std::string& csv, const std::optional<double>& value) {
     if (length > 0) csv.append(buffer, static_cast<std::size_t>(length));
 }
 
-}  // namespace
-
-std::string FrameCsv(const TScopeFrame& frame) {
+std::string Csv(const TScopeFrame& frame, const TScopeFrame* reference) {
     const bool withMath = MathIsOn(frame);
-    std::string csv =
-        withMath ? "time (s),CH1 (V),CH2 (V),MATH (V)\n" : "time (s),CH1 (V),CH2 (V)\n";
+    std::string csv = withMath ? "time (s),CH1 (V),CH2 (V),MATH (V)" : "time (s),CH1 (V),CH2 (V)";
+    ReferencePoints ref1, ref2;
+    if (reference) {
+        csv += ",REF CH1 (V),REF CH2 (V)";
+        ref1 = ReferenceVolts(*reference, frame, 1);
+        ref2 = ReferenceVolts(*reference, frame, 2);
+    }
+    csv += '\n';
     for (std::size_t i = 0; i < TracePoints; ++i) {
         const PointValues values = ValuesAt(frame, i);
         AppendNumber(csv, values.seconds);
@@ -32,9 +37,25 @@ std::string FrameCsv(const TScopeFrame& frame) {
             csv += ',';
             AppendNumber(csv, values.mathVolts);
         }
+        if (reference) {
+            csv += ',';
+            AppendNumber(csv, ref1[i]);
+            csv += ',';
+            AppendNumber(csv, ref2[i]);
+        }
         csv += '\n';
     }
     return csv;
+}
+
+}  // namespace
+
+std::string FrameCsv(const TScopeFrame& frame) {
+    return Csv(frame, nullptr);
+}
+
+std::string FrameCsv(const TScopeFrame& frame, const TScopeFrame& reference) {
+    return Csv(frame, &reference);
 }
 
 }  // namespace wavetrak

@@ -11,4 +11,9 @@ namespace wavetrak {
 // enough digits to give back the double. A missing value is an empty cell.
 std::string FrameCsv(const TScopeFrame& frame);
 
+// The same with the reference's two channels appended as "REF CH1 (V)" and "REF CH2 (V)":
+// their volts at each point's time (the nearest reference point), empty where the
+// reference's trace does not reach.
+std::string FrameCsv(const TScopeFrame& frame, const TScopeFrame& reference);
+
 }  // namespace wavetrak

@@ -77,19 +77,7 @@ std::string Box(const PixelBox& box, ColorRef color) {
 }
 
 std::string Trace(const TraceLayer& layer) {
-    const std::string_view id = TraceId(layer.name);
-    const TracePath& path = layer.path;
-    if (!path.joined) {
-        std::vector<PixelBox> pixels;
-        pixels.reserve(path.points.size());
-        for (const RasterPoint& p : path.points) pixels.push_back({p.x, p.y, p.x + 1, p.y + 1});
-        return Boxes(id, pixels, layer.color);
-    }
-    std::string points = Centre(path.start.x) + ',' + Centre(path.start.y);
-    for (const RasterPoint& p : path.points) points += ' ' + Centre(p.x) + ',' + Centre(p.y);
-    return "<polyline" + Attribute("id", id) + Attribute("fill", "none") +
-           Attribute("stroke", Color(layer.color)) + Attribute("stroke-width", "1") +
-           Attribute("stroke-linejoin", "round") + Attribute("points", points) + "/>\n";
+    return SvgTraceElement(TraceId(layer.name), layer.path, layer.color);
 }
 
 std::string Triangle(std::string_view id, const std::array<RasterPoint, 3>& corners,
@@ -126,8 +114,31 @@ std::string Mark(const ChannelMark& mark) {
 
 }  // namespace
 
+std::string SvgTraceElement(std::string_view id, const TracePath& path, ColorRef color) {
+    if (!path.joined) {
+        std::vector<PixelBox> pixels;
+        pixels.reserve(path.points.size());
+        for (const RasterPoint& p : path.points) pixels.push_back({p.x, p.y, p.x + 1, p.y + 1});
+        return Boxes(id, pixels, color);
+    }
+    std::string points = Centre(path.start.x) + ',' + Centre(path.start.y);
+    for (const RasterPoint& p : path.points) points += ' ' + Centre(p.x) + ',' + Centre(p.y);
+    return "<polyline" + Attribute("id", id) + Attribute("fill", "none") +
+           Attribute("stroke", Color(color)) + Attribute("stroke-width", "1") +
+           Attribute("stroke-linejoin", "round") + Attribute("points", points) + "/>\n";
+}
+
+std::string SvgBoxesElement(std::string_view id, std::span<const PixelBox> boxes, ColorRef color) {
+    return Boxes(id, boxes, color);
+}
+
 std::string RenderScopeSvg(const TScopeFrame& frame, const ScopeDisplayState& state,
                            const DisplayColors& colors, int scale) {
+    return RenderScopeSvg(frame, state, colors, scale, SvgUnderlay{});
+}
+
+std::string RenderScopeSvg(const TScopeFrame& frame, const ScopeDisplayState& state,
+                           const DisplayColors& colors, int scale, const SvgUnderlay& underlay) {
     const int factor = std::clamp(scale, MinPictureScale, MaxPictureScale);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg" +
                       Attribute("xmlns", "http://www.w3.org/2000/svg") +
@@ -138,7 +149,9 @@ std::string RenderScopeSvg(const TScopeFrame& frame, const ScopeDisplayState& st
                       ">\n";
     // In the order of RenderScope: later elements paint over earlier ones.
     svg += Box({0, 0, ScopeRaster::Width, ScopeRaster::Height}, BlackColor);
+    svg += underlay.belowGrid;
     svg += Boxes("grid", GridBoxes(state.GridStyle), colors.Grid);
+    svg += underlay.aboveGrid;
     for (const TraceLayer& layer : WaveformLayers(frame, state, colors)) svg += Trace(layer);
     if (TriggersOnChannel(frame)) {
         svg += Box(RightStrip, BlackColor);

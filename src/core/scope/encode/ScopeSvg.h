@@ -1,10 +1,14 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "base/DisplayColors.h"
 #include "base/ScopeFrame.h"
 #include "scope/frame/ScopeDisplayState.h"
+#include "scope/render/ScreenShapes.h"
+#include "scope/render/TracePath.h"
 
 namespace wavetrak {
 
@@ -18,5 +22,23 @@ namespace wavetrak {
 // "cursors", "marker-1", "marker-2", "marker-M", "trigger-position".
 std::string RenderScopeSvg(const TScopeFrame& frame, const ScopeDisplayState& state,
                            const DisplayColors& colors, int scale);
+
+// Elements a window adds beneath the live traces, as RenderScope's underlay: shading that
+// lies under the graticule, traces over it.
+struct SvgUnderlay {
+    std::string belowGrid;
+    std::string aboveGrid;
+};
+
+std::string RenderScopeSvg(const TScopeFrame& frame, const ScopeDisplayState& state,
+                           const DisplayColors& colors, int scale, const SvgUnderlay& underlay);
+
+// A trace as an element with the id: a polyline through the pixels' centres, or its dots
+// as one path of pixel squares.
+std::string SvgTraceElement(std::string_view id, const TracePath& path, ColorRef color);
+
+// Pixel boxes in one colour as one path element; empty when there are none. No id when
+// the id is empty.
+std::string SvgBoxesElement(std::string_view id, std::span<const PixelBox> boxes, ColorRef color);
 
 }  // namespace wavetrak

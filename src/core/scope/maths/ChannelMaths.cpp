@@ -63,10 +63,12 @@ void ApplyMathChannelDisplay(TScopeFrame& frame, std::uint8_t mode) {
             frame.Ch2Off = 1;
             break;
         case MathInverseCh1:
+        case MathCh1MinusReference:
             frame.Ch1Off = 1;
             frame.Ch2Off = 0;
             break;
         case MathInverseCh2:
+        case MathCh2MinusReference:
             frame.Ch1Off = 0;
             frame.Ch2Off = 1;
             break;

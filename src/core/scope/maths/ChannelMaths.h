@@ -15,6 +15,10 @@ enum MathModeValue : std::uint8_t {
     MathCh2MinusCh1 = 3,
     MathInverseCh1 = 4,
     MathInverseCh2 = 5,
+    // A channel less the same channel of the reference trace: the instrument has no such
+    // mode, the window computes them when it holds a reference.
+    MathCh1MinusReference = 6,
+    MathCh2MinusReference = 7,
 };
 
 // Fills the frame's MathData from the two channels by its MathMode, with the channels
@@ -25,7 +29,8 @@ std::optional<std::int32_t> ComputeMathTrace(TScopeFrame& frame, std::int32_t ch
                                              std::int32_t ch2Position);
 
 // Shows and hides the channel traces for a maths mode: a sum or difference replaces both,
-// an inverted channel its own; maths off shows both. Other modes change nothing.
+// an inverted channel or a channel less the reference its own; maths off shows both.
+// Other modes change nothing.
 void ApplyMathChannelDisplay(TScopeFrame& frame, std::uint8_t mode);
 
 }  // namespace wavetrak

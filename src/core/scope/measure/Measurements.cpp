@@ -42,8 +42,11 @@ Scales ScalesFor(int voltSelection, std::uint8_t probe, int timeSelection) {
     return scales;
 }
 
-// One channel's samples relative to its 0 V level, and what one pass over them finds.
+// One channel's samples relative to its 0 V level, and what one pass over the measured
+// points first..last - 1 finds.
 struct ChannelScan {
+    std::size_t first = 0;
+    std::size_t last = TracePoints;
     std::array<std::int32_t, TracePoints> d{};
     std::int32_t max = -5000;
     std::int32_t min = 5000;
@@ -55,7 +58,7 @@ struct ChannelScan {
 void CentreOnGround(const std::array<std::uint16_t, TraceCapacity>& samples, std::uint16_t position,
                     ChannelScan& scan) {
     const std::int32_t ground = ChannelGround(position);
-    for (std::size_t i = 0; i < TracePoints; ++i) {
+    for (std::size_t i = scan.first; i < scan.last; ++i) {
         scan.d[i] = samples[i] - ground;
         scan.max = std::max(scan.max, scan.d[i]);
         scan.min = std::min(scan.min, scan.d[i]);
@@ -71,9 +74,9 @@ void SetLevels(ChannelScan& scan) {
 
 // Points equal to mid never switch sides; only the first three crossings are kept.
 void FindCrossings(ChannelScan& scan) {
-    bool above = scan.d[0] >= scan.mid;
+    bool above = scan.d[scan.first] >= scan.mid;
     scan.firstCrossingRises = !above;
-    for (std::size_t k = 1; k < TracePoints; ++k) {
+    for (std::size_t k = scan.first + 1; k < scan.last; ++k) {
         const bool switches = above ? scan.d[k] < scan.mid : scan.d[k] > scan.mid;
         if (!switches) continue;
         above = !above;
@@ -82,8 +85,10 @@ void FindCrossings(ChannelScan& scan) {
 }
 
 ChannelScan ScanChannel(const std::array<std::uint16_t, TraceCapacity>& samples,
-                        std::uint16_t position) {
+                        std::uint16_t position, MeasuredSpan span) {
     ChannelScan scan;
+    scan.first = span.first;
+    scan.last = span.last;
     CentreOnGround(samples, position, scan);
     SetLevels(scan);
     FindCrossings(scan);
@@ -105,24 +110,27 @@ std::string Frequency(std::int64_t points, const Scales& scales) {
     return FixedText(hertz, 2, "Hz");
 }
 
-// Index 0 stands for "not found", so an edge whose only low point is point 0 is not timed.
+// The first measured point stands for "not found", so an edge whose only low point is
+// that point is not timed.
 std::optional<std::int64_t> RiseTimePoints(const ChannelScan& scan) {
-    std::size_t a = 0, b = 0;
-    for (std::size_t i = 0; i < TracePoints; ++i) {
-        if (scan.d[i] < scan.low && b == 0) a = i;
-        if (scan.d[i] > scan.high && a != 0 && b == 0) b = i;
+    const std::size_t none = scan.first;
+    std::size_t a = none, b = none;
+    for (std::size_t i = scan.first; i < scan.last; ++i) {
+        if (scan.d[i] < scan.low && b == none) a = i;
+        if (scan.d[i] > scan.high && a != none && b == none) b = i;
     }
-    if (a == 0 || b == 0) return std::nullopt;
+    if (a == none || b == none) return std::nullopt;
     return static_cast<std::int64_t>(b) - static_cast<std::int64_t>(a);
 }
 
 std::optional<std::int64_t> FallTimePoints(const ChannelScan& scan) {
-    std::size_t a = 0, b = 0;
-    for (std::size_t i = 0; i < TracePoints; ++i) {
-        if (scan.d[i] < scan.low && a != 0 && b == 0) b = i;
-        if (scan.d[i] > scan.high && b == 0) a = i;
+    const std::size_t none = scan.first;
+    std::size_t a = none, b = none;
+    for (std::size_t i = scan.first; i < scan.last; ++i) {
+        if (scan.d[i] < scan.low && a != none && b == none) b = i;
+        if (scan.d[i] > scan.high && b == none) a = i;
     }
-    if (a == 0 || b == 0) return std::nullopt;
+    if (a == none || b == none) return std::nullopt;
     return static_cast<std::int64_t>(b) - static_cast<std::int64_t>(a);
 }
 
@@ -167,10 +175,12 @@ void MeasureWidths(const ChannelScan& scan, const Scales& scales, ChannelLabels&
 
 // A hidden channel's rows read "???" whatever its samples, so it is not scanned.
 ChannelLabels MeasureChannel(const std::array<std::uint16_t, TraceCapacity>& samples,
-                             std::uint16_t position, const Scales& scales, bool hidden) {
+                             std::uint16_t position, const Scales& scales, bool hidden,
+                             MeasuredSpan span, bool* shortOfPeriod) {
     ChannelLabels out{"???", "???", "???", "???", "???", "???", "???", "???", "???"};
     if (hidden) return out;
-    const ChannelScan scan = ScanChannel(samples, position);
+    const ChannelScan scan = ScanChannel(samples, position, span);
+    *shortOfPeriod = scan.crossings.size() < 3;
     if (scales.voltsPerUnit) {
         out.pp =
             FixedText(std::abs(scan.max - scan.min) * *scales.voltsPerUnit, 1, scales.voltUnit);
@@ -209,16 +219,27 @@ void MarkMeasuredPointsValid(TScopeFrame& frame) {
 ParameterLabels MeasureFrame(TScopeFrame& frame, int ch1VoltSelection, int ch2VoltSelection,
                              int timeSelection) {
     MarkMeasuredPointsValid(frame);
-    ParameterLabels labels;
+    return MeasureSpan(frame, ch1VoltSelection, ch2VoltSelection, timeSelection, MeasuredSpan{})
+        .labels;
+}
+
+SpanMeasurements MeasureSpan(const TScopeFrame& frame, int ch1VoltSelection, int ch2VoltSelection,
+                             int timeSelection, MeasuredSpan span) {
+    span.last = std::min(span.last, TracePoints);
+    span.first = std::min(span.first, span.last == 0 ? 0 : span.last - 1);
+    SpanMeasurements result;
+    if (span.last == 0) return result;
+    bool shortOfPeriod[2] = {false, false};
     Store(MeasureChannel(frame.Ch1Data, frame.Ch1Pos,
                          ScalesFor(ch1VoltSelection, frame.Ch1Probe, timeSelection),
-                         frame.Ch1Off != 0),
-          labels, CPPCH1);
+                         frame.Ch1Off != 0, span, &shortOfPeriod[0]),
+          result.labels, CPPCH1);
     Store(MeasureChannel(frame.Ch2Data, frame.Ch2Pos,
                          ScalesFor(ch2VoltSelection, frame.Ch2Probe, timeSelection),
-                         frame.Ch2Off != 0),
-          labels, CPPCH2);
-    return labels;
+                         frame.Ch2Off != 0, span, &shortOfPeriod[1]),
+          result.labels, CPPCH2);
+    result.shortOfPeriod = {shortOfPeriod[0], shortOfPeriod[1]};
+    return result;
 }
 
 }  // namespace wavetrak

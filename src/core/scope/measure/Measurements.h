@@ -45,4 +45,23 @@ void MarkMeasuredPointsValid(TScopeFrame& frame);
 ParameterLabels MeasureFrame(TScopeFrame& frame, int ch1VoltSelection, int ch2VoltSelection,
                              int timeSelection);
 
+// The points first..last - 1 that a measurement reads; the whole trace by default.
+struct MeasuredSpan {
+    std::size_t first = 0;
+    std::size_t last = TracePoints;
+};
+
+struct SpanMeasurements {
+    ParameterLabels labels;
+    // Per channel (CH1, CH2): fewer than three crossings of the mid level lie in the span,
+    // so it holds no whole period. A hidden channel is never short.
+    std::array<bool, 2> shortOfPeriod{};
+};
+
+// The nine measurements of each channel over the span only, with the rules of
+// MeasureFrame (which is this over the whole trace); the frame is not changed. A span
+// past the trace is cut to it; an empty span measures its first point.
+SpanMeasurements MeasureSpan(const TScopeFrame& frame, int ch1VoltSelection, int ch2VoltSelection,
+                             int timeSelection, MeasuredSpan span);
+
 }  // namespace wavetrak

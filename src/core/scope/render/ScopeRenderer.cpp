@@ -7,7 +7,13 @@ namespace wavetrak {
 
 void RenderScope(const TScopeFrame& frame, const ScopeDisplayState& state,
                  const DisplayColors& colors, ScopeRaster& raster) {
+    RenderScope(frame, state, colors, raster, {});
+}
+
+void RenderScope(const TScopeFrame& frame, const ScopeDisplayState& state,
+                 const DisplayColors& colors, ScopeRaster& raster, const ScreenUnderlay& underlay) {
     DrawGrid(state.GridStyle, colors.Grid, raster);
+    if (underlay) underlay(raster);
     DrawWaveforms(frame, state, colors, raster);
     if (TriggersOnChannel(frame)) {
         DrawTriggerLevelMark(state.TriggerLevel, raster);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "base/DisplayColors.h"
 #include "base/ScopeFrame.h"
@@ -13,6 +14,14 @@ namespace wavetrak {
 // over earlier ones (markers over traces, traces over the graticule).
 void RenderScope(const TScopeFrame& frame, const ScopeDisplayState& state,
                  const DisplayColors& colors, ScopeRaster& raster);
+
+// What a window lays over the graticule beneath the live traces: a reference trace, the
+// shading of a measurement gate.
+using ScreenUnderlay = std::function<void(ScopeRaster&)>;
+
+// The same scene with the underlay drawn right after the graticule.
+void RenderScope(const TScopeFrame& frame, const ScopeDisplayState& state,
+                 const DisplayColors& colors, ScopeRaster& raster, const ScreenUnderlay& underlay);
 
 // The steps of RenderScope, also used on their own while something is dragged.
 

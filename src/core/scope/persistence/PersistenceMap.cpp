@@ -1,0 +1,141 @@
+#include "scope/persistence/PersistenceMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scope/frame/FrameTexts.h"
+#include "scope/render/ChannelTraces.h"
+#include "scope/render/ScopeRenderer.h"
+#include "scope/render/ScreenGeometry.h"
+
+namespace wavetrak {
+namespace {
+
+constexpr ColorRef HitInk = 0xFFFFFF;
+
+int OwnSelection(std::uint8_t index, std::size_t tableSize) {
+    return index < tableSize ? index : NoSelection;
+}
+
+// The instrument counts its grids the other way round; an unknown setting keeps BOARD.
+std::uint8_t OwnGridStyle(std::uint8_t setting) {
+    return setting <= 2 ? static_cast<std::uint8_t>(2 - setting) : std::uint8_t{0};
+}
+
+ColorRef ShadedColor(ColorRef color, double shade) {
+    ColorRef scaled = 0;
+    for (int shift : {0, 8, 16}) {
+        const double part = static_cast<double>((color >> shift) & 0xFFu) * shade;
+        scaled |= static_cast<ColorRef>(std::clamp(std::nearbyint(part), 0.0, 255.0)) << shift;
+    }
+    return scaled;
+}
+
+ColorRef BrighterOf(ColorRef a, ColorRef b) {
+    ColorRef mixed = 0;
+    for (int shift : {0, 8, 16}) mixed |= std::max(a & (0xFFu << shift), b & (0xFFu << shift));
+    return mixed;
+}
+
+}  // namespace
+
+PersistenceMap::PersistenceMap(PersistenceOptions options) : options_(options) {
+    options_.decay = std::clamp(options_.decay, 0.0, 1.0);
+    options_.floor = std::clamp(options_.floor, 0.0, 1.0);
+    Clear();
+}
+
+void PersistenceMap::Clear() {
+    for (std::size_t map = 0; map < 2; ++map) {
+        weights_[map].assign(static_cast<std::size_t>(Width) * Height, 0.0);
+        touched_[map].assign(static_cast<std::size_t>(Width) * Height, false);
+        heaviest_[map] = 0;
+    }
+    frames_ = 0;
+}
+
+void PersistenceMap::Add(const TScopeFrame& frame) {
+    const ScopeDisplayState state = DisplayAtOwnScales(frame);
+    for (std::size_t map = 0; map < 2; ++map) {
+        if (options_.decay < 1.0) {
+            for (double& w : weights_[map]) w *= options_.decay;
+            heaviest_[map] *= options_.decay;
+        }
+    }
+    const auto traced = [&](std::size_t map, const TracePath& path) {
+        scratch_.FillRect(0, 0, ScopeRaster::Width, ScopeRaster::Height, BlackColor);
+        DrawTracePath(path, HitInk, scratch_);
+        AddTrace(map, scratch_);
+    };
+    if (frame.DisplayFormat != 0) {
+        traced(0, XYPlotPath(frame, state));
+    } else {
+        if (frame.Ch1Off == 0) traced(0, ChannelTracePath(frame, state, 1));
+        if (frame.Ch2Off == 0) traced(1, ChannelTracePath(frame, state, 2));
+    }
+    ++frames_;
+}
+
+void PersistenceMap::AddTrace(std::size_t map, const ScopeRaster& drawn) {
+    for (int row = 0; row < Height; ++row) {
+        for (int column = 0; column < Width; ++column) {
+            if (drawn.Pixel(PlotLeft + column, PlotTop + row) == BlackColor) continue;
+            const std::size_t i = Index(column, row);
+            weights_[map][i] += 1.0;
+            touched_[map][i] = true;
+            heaviest_[map] = std::max(heaviest_[map], weights_[map][i]);
+        }
+    }
+}
+
+double PersistenceMap::Shade(int channel, int column, int row) const {
+    if (channel < 1 || channel > 2 || column < 0 || column >= Width || row < 0 || row >= Height)
+        return 0;
+    const auto map = static_cast<std::size_t>(channel - 1);
+    const std::size_t i = Index(column, row);
+    if (!touched_[map][i]) return 0;
+    const double relative = heaviest_[map] > 0 ? weights_[map][i] / heaviest_[map] : 0;
+    return std::max(options_.floor, std::sqrt(std::clamp(relative, 0.0, 1.0)));
+}
+
+ScopeDisplayState DisplayAtOwnScales(const TScopeFrame& frame) {
+    ScopeDisplayState state;
+    state.GridStyle = OwnGridStyle(frame.GridSetting);
+    state.TriggerPosition = frame.HorzPos;
+    state.TriggerLevel = frame.TrigLevel;
+    state.Ch1Position = frame.Ch1Pos;
+    state.Ch2Position = frame.Ch2Pos;
+    state.MathPosition = frame.MathPos;
+    state.Ch1VoltSelection = OwnSelection(frame.Ch1VoltDiv, VoltDivTexts().size());
+    state.Ch2VoltSelection = OwnSelection(frame.Ch2VoltDiv, VoltDivTexts().size());
+    state.TimeSelection = OwnSelection(frame.TimeBase, TimeBaseTexts().size());
+    return state;
+}
+
+void AddHistory(PersistenceMap& map, const FrameHistory& history, std::size_t count) {
+    const std::size_t size = history.Size();
+    const std::size_t first = count == 0 || count >= size ? 0 : size - count;
+    for (std::size_t age = first; age < size; ++age) map.Add(history.At(age)->frame);
+}
+
+ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newest,
+                              const DisplayColors& colors) {
+    const ScopeDisplayState state = DisplayAtOwnScales(newest);
+    ScopeRaster raster;
+    DrawGrid(state.GridStyle, colors.Grid, raster);
+    for (int row = 0; row < PersistenceMap::Height; ++row) {
+        for (int column = 0; column < PersistenceMap::Width; ++column) {
+            const double s1 = map.Shade(1, column, row);
+            const double s2 = map.Shade(2, column, row);
+            if (s1 == 0 && s2 == 0) continue;
+            const ColorRef ink =
+                BrighterOf(ShadedColor(colors.Ch1, s1), ShadedColor(colors.Ch2, s2));
+            raster.SetPixel(PlotLeft + column, PlotTop + row, ink);
+        }
+    }
+    DrawChannelMarks(newest, state, colors, raster);
+    DrawTriggerPosMark(state.TriggerPosition, raster);
+    return raster;
+}
+
+}  // namespace wavetrak

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "base/DisplayColors.h"
+#include "base/ScopeFrame.h"
+#include "scope/frame/ScopeDisplayState.h"
+#include "scope/history/FrameHistory.h"
+#include "scope/render/ScopeRaster.h"
+
+namespace wavetrak {
+
+struct PersistenceOptions {
+    // The weight a hit keeps for each newer frame: 1 keeps every hit at full weight, less
+    // lets old traces fade.
+    double decay = 0.98;
+    // The shade of a point hit only once, or long ago: however faint its weight has become,
+    // a point a trace ever passed through stays at least this bright.
+    double floor = 0.2;
+};
+
+// How often the traces of many frames passed through each point of the plot area, per
+// channel: the hit counts behind an intensity-graded picture. Each frame is placed at its
+// own scales, as a window that loaded it shows it; a point counts once a frame however
+// often that frame's trace crosses it.
+class PersistenceMap {
+  public:
+    static constexpr int Width = 300;   // the plot area's columns 12..311
+    static constexpr int Height = 240;  // and rows 10..249
+
+    explicit PersistenceMap(PersistenceOptions options = {});
+
+    void Add(const TScopeFrame& frame);
+    void Clear();
+    std::size_t Frames() const { return frames_; }
+
+    // 0 for a point no trace of the channel (1 or 2; an XY plot counts as 1) passed
+    // through; otherwise floor..1 by the square root of its weight against the heaviest
+    // point's, so the most visited point is at 1 and a single old hit at the floor.
+    double Shade(int channel, int column, int row) const;
+
+  private:
+    void AddTrace(std::size_t map, const ScopeRaster& drawn);
+    std::size_t Index(int column, int row) const {
+        return static_cast<std::size_t>(row) * Width + static_cast<std::size_t>(column);
+    }
+
+    PersistenceOptions options_;
+    std::vector<double> weights_[2];
+    std::vector<bool> touched_[2];
+    double heaviest_[2] = {0, 0};
+    std::size_t frames_ = 0;
+    ScopeRaster scratch_;
+};
+
+// The display state of a window that loaded the frame: its own positions, trigger and
+// scales (a damaged scale without selection), its grid setting.
+ScopeDisplayState DisplayAtOwnScales(const TScopeFrame& frame);
+
+// The last count frames of the history (all of them for 0), oldest first.
+void AddHistory(PersistenceMap& map, const FrameHistory& history, std::size_t count);
+
+// The intensity-graded screen: the graticule of the newest frame's grid setting, each
+// channel's points in its colour scaled by their shade (the brighter of the two where both
+// passed), then the newest frame's channel and trigger markers.
+ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newest,
+                              const DisplayColors& colors);
+
+}  // namespace wavetrak
