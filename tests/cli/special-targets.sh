@@ -30,10 +30,12 @@ save() {
     esac
 }
 
-# The bytes of a saved file; a PDF's creation time differs from one save to the next.
+# The bytes of a saved file; a PDF's creation time and the times of a session's members
+# differ from one save to the next, so a session is compared by what sigrok reads of it.
 bytes_of() {
     case "$1" in
         *.pdf) grep -av '/CreationDate' "$1" | cksum ;;
+        *.sr) sigrok-cli -i "$1" -O csv 2>&1 | cksum ;;
         *) cksum <"$1" ;;
     esac
 }
