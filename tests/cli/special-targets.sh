@@ -31,11 +31,11 @@ save() {
 }
 
 # The bytes of a saved file; a PDF's creation time and the times of a session's members
-# differ from one save to the next, so a session is compared by what sigrok reads of it.
+# differ from one save to the next, so a session is compared by the values sigrok reads.
 bytes_of() {
     case "$1" in
         *.pdf) grep -av '/CreationDate' "$1" | cksum ;;
-        *.sr) sigrok-cli -i "$1" -O csv 2>&1 | cksum ;;
+        *.sr) cat "$1" >"$WORK/read.sr" && sigrok-cli -i "$WORK/read.sr" -O csv 2>&1 | grep -v "^;" | cksum ;;
         *) cksum <"$1" ;;
     esac
 }
