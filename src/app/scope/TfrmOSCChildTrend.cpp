@@ -57,8 +57,8 @@ void TfrmOSCChild::StopTrendLog() {
 // A full disk ends the log with a message; every line before stays in the file.
 void TfrmOSCChild::AppendTrendLine(std::int64_t stampMs) {
     if (!trendLog_.IsOpen()) return;
-    const FileStatus written =
-        trendLog_.Append(TrendLogLine(LocalTimeStamp(stampMs), model_.Parameters()));
+    const FileStatus written = trendLog_.Append(
+        TrendLogLine(LocalTimeStamp(stampMs), model_.Parameters(), model_.MoreParameters()));
     if (!written.ok()) {
         StopTrendLog();
         ShowFileError("The trend log has stopped; the lines written before are kept.\n" +
