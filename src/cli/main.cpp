@@ -20,6 +20,8 @@ constexpr Command Commands[] = {
     {"capture", wavetrak::cli::RunCapture, wavetrak::cli::CaptureUsage},
     {"send", wavetrak::cli::RunSend, wavetrak::cli::SendUsage},
     {"poll", wavetrak::cli::RunPoll, wavetrak::cli::PollUsage},
+    {"spectrum", wavetrak::cli::RunSpectrum, wavetrak::cli::SpectrumUsage},
+    {"stats", wavetrak::cli::RunStats, wavetrak::cli::StatsUsage},
 };
 
 void PrintUsage(std::ostream& out) {
