@@ -116,6 +116,12 @@ TEST(MeasurementStatistics, FramesOfAHistoryAreMeasuredAsLoaded) {
     EXPECT_NEAR(*pp.StandardDeviation(), 0.0008, 1e-12);
     EXPECT_EQ(statistics.Column(CPPCH2).Count(), 0u);
     EXPECT_NEAR(*statistics.Column(MoreColumn(DutyCh1)).Last(), 50.0, 1e-9);
+
+    FrameHistory history(2);  // keeps the last two
+    for (const TScopeFrame& frame : frames) history.Push(frame, 0);
+    const MeasurementStatistics kept = StatisticsOfHistory(history, CursorState{});
+    EXPECT_EQ(kept.Column(CPPCH1).Count(), 2u);
+    EXPECT_NEAR(*kept.Column(CPPCH1).Min(), 0.0016, 1e-12);
 }
 
 // Older logs of 19 columns and newer ones alike, in chunks cut anywhere; blanks, "???"

@@ -41,19 +41,30 @@ void MeasurementStatistics::Add(const MeasurementReadings& readings, const Measu
     ++frames_;
 }
 
+void AddMeasuredFrame(MeasurementStatistics& statistics, const TScopeFrame& source,
+                      const CursorState& cursors) {
+    TScopeFrame frame = source;
+    ScopeDisplayState display;
+    display.Ch1VoltSelection = frame.Ch1VoltDiv;
+    display.Ch2VoltSelection = frame.Ch2VoltDiv;
+    display.TimeSelection = frame.TimeBase;
+    display.Cursors = cursors;
+    const ParameterLabels labels = MeasureFrame(frame, display.Ch1VoltSelection,
+                                                display.Ch2VoltSelection, display.TimeSelection);
+    statistics.Add(ReadingsOf(labels, MeasureMore(frame, display)), ScalesOf(frame, display));
+}
+
 MeasurementStatistics StatisticsOfFrames(std::span<const TScopeFrame> frames,
                                          const CursorState& cursors) {
     MeasurementStatistics statistics;
-    for (const TScopeFrame& source : frames) {
-        TScopeFrame frame = source;
-        ScopeDisplayState display;
-        display.Ch1VoltSelection = frame.Ch1VoltDiv;
-        display.Ch2VoltSelection = frame.Ch2VoltDiv;
-        display.TimeSelection = frame.TimeBase;
-        display.Cursors = cursors;
-        const ParameterLabels labels = MeasureFrame(
-            frame, display.Ch1VoltSelection, display.Ch2VoltSelection, display.TimeSelection);
-        statistics.Add(ReadingsOf(labels, MeasureMore(frame, display)), ScalesOf(frame, display));
+    for (const TScopeFrame& frame : frames) AddMeasuredFrame(statistics, frame, cursors);
+    return statistics;
+}
+
+MeasurementStatistics StatisticsOfHistory(const FrameHistory& history, const CursorState& cursors) {
+    MeasurementStatistics statistics;
+    for (std::size_t age = 0; age < history.Size(); ++age) {
+        AddMeasuredFrame(statistics, history.At(age)->frame, cursors);
     }
     return statistics;
 }

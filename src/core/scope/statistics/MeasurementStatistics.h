@@ -7,6 +7,7 @@
 
 #include "base/ScopeFrame.h"
 #include "scope/frame/ScopeDisplayState.h"
+#include "scope/history/FrameHistory.h"
 #include "scope/statistics/MeasurementReadings.h"
 #include "scope/statistics/RunningStatistics.h"
 
@@ -49,9 +50,15 @@ class MeasurementStatistics {
     std::uint64_t frames_ = 0;
 };
 
-// The statistics of a list of frames (the history while stopped), each measured as a
-// window loading it would: at its own scales, with the given cursors.
+// Adds a frame measured as a window loading it would: at its own scales, with the given
+// cursors.
+void AddMeasuredFrame(MeasurementStatistics& statistics, const TScopeFrame& frame,
+                      const CursorState& cursors);
+
+// The statistics of a list of frames, or of a history's frames oldest first (a stopped
+// window's), each measured as AddMeasuredFrame does.
 MeasurementStatistics StatisticsOfFrames(std::span<const TScopeFrame> frames,
                                          const CursorState& cursors);
+MeasurementStatistics StatisticsOfHistory(const FrameHistory& history, const CursorState& cursors);
 
 }  // namespace wavetrak
