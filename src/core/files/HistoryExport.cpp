@@ -70,7 +70,9 @@ FileStatus WriteExport(const std::filesystem::path& staging, const std::filesyst
             return written;
         }
         model.LoadFrame(entry.frame);
-        index += name + "," + TrendLogLine(LocalTimeStamp(entry.stampMs), model.Parameters());
+        index +=
+            name + "," +
+            TrendLogLine(LocalTimeStamp(entry.stampMs), model.Parameters(), model.MoreParameters());
         index += '\n';
     }
     FileStatus written = WriteWholeFile(staging / HistoryIndexFileName, index);
