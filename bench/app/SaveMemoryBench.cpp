@@ -7,7 +7,8 @@
 // nothing. With --capture the window runs against kx2600-sim (921600 bit/s, history off so
 // its filling is not counted) and each save is the soak's: STOP, "&Capture", File > Save,
 // RUN, with a second of running between. Prints the resident memory in kilobytes and the
-// heap in use after every Nth save (20 unless told).
+// heap in use after every Nth save (20 unless told), and at the end both again once the
+// allocator has given back what it holds free.
 #include <malloc.h>
 
 #include <QApplication>
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
+    // What the allocator holds free beside what is in use, given back to tell the two apart.
+    malloc_trim(0);
+    std::printf("trimmed %ld %ld\n", bench::ResidentKilobytes(), HeapInUseKilobytes());
     if (bad > 0) std::printf("saves that failed: %d\n", bad);
     return bad > 0 ? 1 : 0;
 }
