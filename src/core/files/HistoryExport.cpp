@@ -136,6 +136,11 @@ HistoryExportOutcome ExportHistory(const std::filesystem::path& folder,
     return {status, step, error ? staging : std::filesystem::path{}};
 }
 
+std::string HistoryExportDoneText(std::size_t frames, const std::string& folder) {
+    return std::to_string(frames) + " frames exported to\n" + folder + "\nwith their index in " +
+           HistoryIndexFileName + ".";
+}
+
 std::string HistoryExportFailureText(const HistoryExportOutcome& outcome,
                                      const std::filesystem::path& folder) {
     const FileStatus& status = outcome.status;

@@ -47,6 +47,8 @@ TEST(HistoryExport, WritesEveryFrameOldestFirstWithAnIndex) {
     // The file name, then the trend log's columns: the time, the table's 18, the 16 more.
     for (const std::string& line : index)
         EXPECT_EQ(std::count(line.begin(), line.end(), ','), 19 + 16);
+    EXPECT_EQ(HistoryExportDoneText(2, target.string()),
+              "2 frames exported to\n" + target.string() + "\nwith their index in index.csv.");
 }
 
 FrameHistory Frames(std::size_t count) {
