@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <cstdio>
 
 #include "AppIcon.h"
@@ -87,22 +88,32 @@ struct NumberedPart {
     QWidget* part;
 };
 
-bool ShootNumbered(QWidget& frame, const std::vector<NumberedPart>& parts, const QString& file) {
+// Parts too low for a disc (the status fields) get theirs in a strip below the picture.
+enum class DiscPlace { OnPart, BelowPicture };
+
+bool ShootNumbered(QWidget& frame, const std::vector<NumberedPart>& parts, const QString& file,
+                   DiscPlace place = DiscPlace::OnPart) {
+    constexpr int radius = 10;
     QTest::qWait(400);
-    QPixmap picture = frame.grab();
+    const QPixmap shot = frame.grab();
+    const int strip = place == DiscPlace::BelowPicture ? 2 * radius + 6 : 0;
+    QPixmap picture(shot.width(), shot.height() + strip);
+    picture.fill(Qt::white);
     QPainter painter(&picture);
+    painter.drawPixmap(0, 0, shot);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font("Liberation Sans");
     font.setPixelSize(12);
     font.setBold(true);
     painter.setFont(font);
-    constexpr int radius = 10;
     for (const NumberedPart& numbered : parts) {
         if (numbered.part == nullptr) return false;
         const QPoint origin = numbered.part->mapTo(&frame, QPoint(0, 0));
         const QSize size = numbered.part->size();
         const QPoint centre(origin.x() + std::min(size.width() / 2, radius + 2),
-                            origin.y() + std::min(size.height() / 2, radius + 2));
+                            place == DiscPlace::BelowPicture
+                                ? shot.height() + strip / 2
+                                : origin.y() + std::min(size.height() / 2, radius + 2));
         painter.setPen(QPen(Qt::white, 2));
         painter.setBrush(QColor(210, 0, 0));
         painter.drawEllipse(centre, radius, radius);
@@ -145,7 +156,7 @@ bool ShootStatusFields(TfrmMain& main, const QString& file) {
                           {4, Part<QWidget>(panel, "TXTot")},
                           {5, Part<QWidget>(panel, "RXTot")},
                           {6, Part<QWidget>(panel, "LinkState")}},
-                         file);
+                         file, DiscPlace::BelowPicture);
 }
 
 bool ShootPopupMenu(TfrmOSCChild& window, const QString& file) {
@@ -188,8 +199,14 @@ bool ShootManualPages(TfrmMain& main, const TScopeFrame& sample, const QString& 
     first.SetMathMode(0);
 
     TfrmOSCChild& second = *main.ScopeWindow(1);
+    // Two sines at 2 : 3 across and up, centred on the screen, as an XY display draws them.
     TScopeFrame xy = sample;
     xy.DisplayFormat = 1;
+    for (std::size_t i = 0; i < TracePoints; ++i) {
+        const double turn = 2 * 3.14159265358979 * static_cast<double>(i) / TracePoints;
+        xy.Ch1Data[i] = static_cast<std::uint16_t>(127 + std::lround(90 * std::sin(2 * turn)));
+        xy.Ch2Data[i] = static_cast<std::uint16_t>(127 + std::lround(90 * std::sin(3 * turn)));
+    }
     second.LoadFrame(xy);
     saved = ShootWidget(ScopeFrame(second), images + "/scope-xy.png") && saved;
     second.LoadFrame(sample);
@@ -205,7 +222,9 @@ bool ShootManualPages(TfrmMain& main, const TScopeFrame& sample, const QString& 
     ShowPage(first, 1);
     PressButton(first, "&Capture");
     auto* savePicture = Part<QPushButton>(first, "BMPSave");
-    QTest::qWaitFor([&] { return savePicture != nullptr && savePicture->isEnabled(); }, 30000);
+    saved = QTest::qWaitFor([&] { return savePicture != nullptr && savePicture->isEnabled(); },
+                            30000) &&
+            saved;
     saved = ShootWidget(ScopeFrame(first), images + "/imageview-page.png") && saved;
     ShowPage(first, 0);
     return saved;
