@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LargeScopeView.h"
 #include "ScopeWindowControls.h"
 #include "ScopeWindowHost.h"
 #include "TrendLogFileOutput.h"
@@ -15,6 +17,7 @@
 #include "control/FrontPanelKeys.h"
 #include "files/HistoryExport.h"
 #include "scope/view/ScopePictures.h"
+#include "scope/view/ScopeScenes.h"
 #include "scope/view/ScopeWindowModel.h"
 
 class QKeyEvent;
@@ -80,6 +83,8 @@ class TfrmOSCChild : public QWidget {
     const ScopeWindowControls& Controls() const { return c_; }
     // The last full rendering of the scope screen (ScopeBitmap).
     const ScopeRaster& ScopeBitmap() const { return pictures_.Bitmap(); }
+    // The screen in a window of its own, while "Large View" has it open.
+    LargeScopeView* LargeView() const { return largeView_; }
 
     // --- Frame history and trend log ---
     const FrameHistory& History() const { return window_.History(); }
@@ -122,6 +127,8 @@ class TfrmOSCChild : public QWidget {
     void CopyPictureClick();
     void SavePictureAsClick();
     void ExportClick();
+    // "Large View" (TfrmOSCChildLargeView.cpp).
+    void LargeView1Click();
     bool ForwardShortcut(QObject* watched, QKeyEvent* event);
 
     // The front panel on the picture's keys, and the history's "," and ".".
@@ -140,6 +147,9 @@ class TfrmOSCChild : public QWidget {
     ScopeWindowModel window_;
     ScopeViewModel& model_;
     ScopePictures pictures_;
+    // The same pictures as shapes, for the screen at a fractional scale and the large view.
+    ScopeScenes scenes_;
+    QPointer<LargeScopeView> largeView_;
     ScopeWindowControls c_;
     QPoint popupAt_;
     // The scale last chosen for a saved PNG; "Copy Picture" copies at it.
