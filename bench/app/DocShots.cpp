@@ -1,9 +1,11 @@
 // wavetrak_doc_shots: the pictures of the README, taken from the real windows against
 // kx2600-sim and cut from the screen with the window manager's frames: the main window with
-// two scope windows (window 1 live), the same with eleven windows tiled, the About, port,
-// colour and print content dialogs. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER (under Xvfb
-// with a window manager, e.g. openbox).
+// two scope windows (window 1 live), window 1's large view, the same with eleven windows tiled, the
+// About, port, colour and print content dialogs. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER
+// (under Xvfb with a window manager, e.g. openbox).
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QPrintDialog>
 #include <QScreen>
@@ -15,6 +17,7 @@
 #include "D2xxBackendChoice.h"
 #include "DemoDriver.h"
 #include "DemoSimulator.h"
+#include "LargeScopeView.h"
 #include "TfrmAbout.h"
 #include "TfrmColorSet.h"
 #include "TfrmCommSet.h"
@@ -84,6 +87,17 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([&] { return PressButton(*first, "RUN"); }, 15000)) return 1;
     QTest::qWait(3000);
     bool saved = Shoot(window, out + "/main-window.png");
+    // The same live screen with a pair of cursors, in its own window at a bench monitor's size.
+    first->Controls().ComboBox1->setCurrentIndex(3);
+    emit first->Controls().ComboBox1->activated(3);
+    first->Controls().LargeView1->trigger();
+    if (LargeScopeView* large = first->LargeView()) {
+        large->setGeometry(60, 40, 1600, 1100);
+        saved = Shoot(*large, out + "/large-view.png") && saved;
+        large->close();
+    }
+    first->Controls().ComboBox1->setCurrentIndex(0);
+    emit first->Controls().ComboBox1->activated(0);
     PressButton(*first, "STOP");
 
     window.Aboutkx2600Click();
