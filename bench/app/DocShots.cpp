@@ -4,8 +4,9 @@
 // tiled, the About, port, colour and print content dialogs. The manual's go to
 // OUT_FOLDER/manual/images: the scope window with its parts numbered, the status panel with its
 // fields numbered, the popup menu, cursors, maths, XY, the history, the ImageView and Notes
-// pages and the dialogs. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER (under Xvfb with a
-// window manager, e.g. openbox).
+// pages and the dialogs; and window 1's large view. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER
+// (under Xvfb with a window manager, e.g. openbox).
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -31,6 +32,7 @@
 #include "D2xxBackendChoice.h"
 #include "DemoDriver.h"
 #include "DemoSimulator.h"
+#include "LargeScopeView.h"
 #include "StatusPanelWidget.h"
 #include "TfrmAbout.h"
 #include "TfrmColorSet.h"
@@ -273,6 +275,17 @@ int main(int argc, char** argv) {
     saved = ShootScopeWindowParts(*first, images + "/scope-window-labelled.png") && saved;
     saved = ShootStatusFields(window, images + "/status-panel.png") && saved;
     saved = ShootPopupMenu(*first, images + "/popup-menu.png") && saved;
+    // The same live screen with a pair of cursors, in its own window at a bench monitor's size.
+    first->Controls().ComboBox1->setCurrentIndex(3);
+    emit first->Controls().ComboBox1->activated(3);
+    first->Controls().LargeView1->trigger();
+    if (LargeScopeView* large = first->LargeView()) {
+        large->setGeometry(60, 40, 1600, 1100);
+        saved = Shoot(*large, out + "/large-view.png") && saved;
+        large->close();
+    }
+    first->Controls().ComboBox1->setCurrentIndex(0);
+    emit first->Controls().ComboBox1->activated(0);
     QTest::qWait(5000);  // a history to step back in
     PressButton(*first, "STOP");
     saved = ShootManualPages(window, *sample.frame, images) && saved;

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace wavetrak {
+#include "SceneDrawing.h"
+#include "scope/render/SceneScaling.h"
 
-namespace {
+namespace wavetrak {
 
 MouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
@@ -19,6 +20,8 @@ MouseButton ButtonOf(Qt::MouseButton button) {
             return MouseButton::Middle;
     }
 }
+
+namespace {
 
 int Coordinate(qreal value) {
     return static_cast<int>(std::floor(value));
@@ -39,7 +42,8 @@ class ScopeScreen::Picture : public QWidget {
     }
 
     // Reads the picture's pixels where they lie.
-    void Show(const ScopeRaster& picture) {
+    void Show(const ScopeRaster& picture, const ScopeScene& scene) {
+        scene_ = &scene;
         const auto* pixels = reinterpret_cast<const uchar*>(picture.Pixels().data());
         if (image_.constBits() != pixels) {
             image_ = QImage(pixels, ScopeRaster::Width, ScopeRaster::Height, ScopeRaster::Width * 4,
@@ -53,9 +57,20 @@ class ScopeScreen::Picture : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         // A whole-number scale on high-density screens, never smoothed, so every picture
-        // pixel stays a sharp block.
-        const qreal ratio = devicePixelRatioF();
-        const int factor = std::max(1, static_cast<int>(std::lround(ratio)));
+        // pixel stays a sharp block. Stretching by a fractional ratio would make alternate
+        // columns one and two device pixels wide: the scene is drawn at that ratio instead.
+        // The painter's own scale: the screen's ratio, or that of the image the screen is
+        // rendered into.
+        const qreal ratio = painter.deviceTransform().m11();
+        const std::optional<int> whole = WholePixelFactor(ratio);
+        if (!whole && scene_) {
+            const QSize device(static_cast<int>(std::ceil(width() * ratio)),
+                               static_cast<int>(std::ceil(height() * ratio)));
+            painter.drawImage(QPointF(0, 0),
+                              SceneImage(*scene_, device, ViewportAtScale(ratio), ratio));
+            return;
+        }
+        const int factor = whole.value_or(std::max(1, static_cast<int>(std::lround(ratio))));
         if (factor == 1) {
             painter.drawImage(QPoint(0, 0), image_);
             return;
@@ -69,6 +84,7 @@ class ScopeScreen::Picture : public QWidget {
 
   private:
     QImage image_;
+    const ScopeScene* scene_ = nullptr;
 };
 
 ScopeScreen::ScopeScreen(QWidget* parent) : QWidget(parent), picture_(new Picture(this)) {
@@ -79,8 +95,8 @@ ScopeScreen::ScopeScreen(QWidget* parent) : QWidget(parent), picture_(new Pictur
 
 // Shown from the first picture on; until then the screen shows what lies beneath, as it
 // always has.
-void ScopeScreen::ShowPicture(const ScopeRaster& picture) {
-    picture_->Show(picture);
+void ScopeScreen::ShowPicture(const ScopeRaster& picture, const ScopeScene& scene) {
+    picture_->Show(picture, scene);
 }
 
 void ScopeScreen::mousePressEvent(QMouseEvent* event) {

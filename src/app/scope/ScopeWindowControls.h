@@ -100,6 +100,8 @@ struct ScopeWindowControls {
     QAction* ExportHistory1 = nullptr;  // "Export History..."
     QAction* StartTrendLog1 = nullptr;  // "Start Trend Log..."
     QAction* StopTrendLog1 = nullptr;   // "Stop Trend Log"
+    // The screen in a window of its own, the menu's last item.
+    QAction* LargeView1 = nullptr;  // "Large View"
 };
 
 // Creates every control of the window at its place, with its caption, font, hint and

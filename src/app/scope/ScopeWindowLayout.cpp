@@ -257,6 +257,8 @@ ScopeWindowControls BuildScopeWindowControls(QWidget* window) {
     BuildNotes(c.TabSheet3, c);
     BuildPopupMenu(window, c);
     BuildHistoryControls(c);
+    c.PopupMenu1->addSeparator();
+    c.LargeView1 = c.PopupMenu1->addAction("Large View");
     FillReadingsWithPageColour(c);
     return c;
 }

@@ -100,6 +100,7 @@ void TfrmOSCChild::ConnectScopePage() {
     connect(c_.ToolbarButton971, &QPushButton::clicked, this,
             [this] { host_.Instrument().StartSetup(slot_); });
     connect(c_.BitBtn1, &QPushButton::clicked, this, &TfrmOSCChild::RealTimeClick);
+    connect(c_.LargeView1, &QAction::triggered, this, &TfrmOSCChild::LargeView1Click);
 }
 
 void TfrmOSCChild::ConnectHelpers() {
@@ -118,7 +119,9 @@ void TfrmOSCChild::Apply(const ScopeViewUpdate& update) {
     ShowScopeChanges(c_, model_, update.changes);
     if (update.redraw != RedrawNothing) {
         pictures_.Paint(model_, update, host_.Colors());
-        c_.PaintBox1->ShowPicture(pictures_.Screen());
+        scenes_.Paint(model_, update, host_.Colors());
+        c_.PaintBox1->ShowPicture(pictures_.Screen(), scenes_.Screen());
+        if (largeView_) largeView_->ShowScene(scenes_.Screen());
     }
     if (HasRedraw(update.redraw, RedrawPopupMenu)) {
         c_.PopupMenu1->popup(c_.PaintBox1->mapToGlobal(popupAt_));

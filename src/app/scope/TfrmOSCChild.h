@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "ContrastSlider.h"
 #include "HistoryExportJob.h"
+#include "LargeScopeView.h"
 #include "ScopeWindowControls.h"
 #include "ScopeWindowHost.h"
 #include "ScopeWindowKeys.h"
@@ -15,6 +17,7 @@
 #include "TrendLogFileOutput.h"
 #include "base/ScopeFrame.h"
 #include "scope/view/ScopePictures.h"
+#include "scope/view/ScopeScenes.h"
 #include "scope/view/ScopeWindowModel.h"
 
 class QMouseEvent;
@@ -72,6 +75,8 @@ class TfrmOSCChild : public QWidget {
     // The controls under their form names, and the last full rendering of the screen.
     const ScopeWindowControls& Controls() const { return c_; }
     const ScopeRaster& ScopeBitmap() const { return pictures_.Bitmap(); }
+    // The screen in a window of its own, while "Large View" has it open.
+    LargeScopeView* LargeView() const { return largeView_; }
 
     // The frame history (browsed: one of its frames is shown) and the trend log.
     const FrameHistory& History() const { return window_.History(); }
@@ -101,6 +106,8 @@ class TfrmOSCChild : public QWidget {
     void PageControl1Change();
     void RealTimeClick();
     void BMPCaptClick();
+    // "Large View" (TfrmOSCChildLargeView.cpp).
+    void LargeView1Click();
     void ExportHistoryTo(const QString& folder);
 
     ScopeWindowHost& host_;
@@ -110,6 +117,9 @@ class TfrmOSCChild : public QWidget {
     ScopeWindowModel window_;
     ScopeViewModel& model_;
     ScopePictures pictures_;
+    // The same pictures as shapes, for the screen at a fractional scale and the large view.
+    ScopeScenes scenes_;
+    QPointer<LargeScopeView> largeView_;
     ScopeWindowControls c_;
     QPoint popupAt_;
     ScopeWindowKeys keys_;

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "ScopeLargeViewTest.h"
 #include "ScopeScreenTest.h"
 #include "ScopeWindowHistoryTest.h"
 #include "ScopeWindowPicturesTest.h"
@@ -12,9 +13,13 @@ int main(int argc, char** argv) {
     wavetrak::testing::ScopeWindowRunTest run;
     wavetrak::testing::ScopeWindowPicturesTest pictures;
     wavetrak::testing::ScopeWindowHistoryTest history;
+    wavetrak::testing::ScopeLargeViewTest largeView;
     const int screenFailures = QTest::qExec(&screen, argc, argv);
     const int runFailures = QTest::qExec(&run, argc, argv);
     const int pictureFailures = QTest::qExec(&pictures, argc, argv);
     const int historyFailures = QTest::qExec(&history, argc, argv);
-    return screenFailures + runFailures + pictureFailures + historyFailures == 0 ? 0 : 1;
+    const int largeViewFailures = QTest::qExec(&largeView, argc, argv);
+    return screenFailures + runFailures + pictureFailures + historyFailures + largeViewFailures == 0
+               ? 0
+               : 1;
 }

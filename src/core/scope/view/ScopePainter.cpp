@@ -2,13 +2,17 @@
 
 #include "scope/render/DragRedraw.h"
 #include "scope/render/ScopeRenderer.h"
+#include "scope/render/ScopeScene.h"
 #include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak {
+namespace {
 
-void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
-                      const ScopeDisplayState& state, const DisplayColors& colors,
-                      ScopeRaster& bitmap, ScopeRaster& screen) {
+// One order of steps for the raster and for the scene, whose operations share their names.
+template <typename Picture>
+void PaintSteps(const ScopeViewUpdate& update, const TScopeFrame& frame,
+                const ScopeDisplayState& state, const DisplayColors& colors, Picture& bitmap,
+                Picture& screen) {
     const ScopeRedraw redraw = update.redraw;
     if (HasRedraw(redraw, RedrawFull)) {
         RenderScope(frame, state, colors, bitmap);
@@ -27,6 +31,20 @@ void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
     if (HasRedraw(redraw, RedrawCopyBitmap)) screen = bitmap;
     if (HasRedraw(redraw, RedrawCursorsDirect))
         DrawCursorsDirect(state.Cursors, colors.Cursor, screen);
+}
+
+}  // namespace
+
+void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
+                      const ScopeDisplayState& state, const DisplayColors& colors,
+                      ScopeRaster& bitmap, ScopeRaster& screen) {
+    PaintSteps(update, frame, state, colors, bitmap, screen);
+}
+
+void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
+                      const ScopeDisplayState& state, const DisplayColors& colors,
+                      ScopeScene& bitmap, ScopeScene& screen) {
+    PaintSteps(update, frame, state, colors, bitmap, screen);
 }
 
 void ScopeViewModel::Paint(const ScopeViewUpdate& update, const DisplayColors& colors,

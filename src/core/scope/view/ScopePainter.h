@@ -4,6 +4,7 @@
 #include "base/ScopeFrame.h"
 #include "scope/frame/ScopeDisplayState.h"
 #include "scope/render/ScopeRaster.h"
+#include "scope/render/ScopeScene.h"
 #include "scope/view/ScopeViewUpdate.h"
 
 namespace wavetrak {
@@ -13,5 +14,10 @@ namespace wavetrak {
 void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
                       const ScopeDisplayState& state, const DisplayColors& colors,
                       ScopeRaster& bitmap, ScopeRaster& screen);
+
+// The same redraw on the scene of each picture, for drawing them at another size.
+void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
+                      const ScopeDisplayState& state, const DisplayColors& colors,
+                      ScopeScene& bitmap, ScopeScene& screen);
 
 }  // namespace wavetrak
