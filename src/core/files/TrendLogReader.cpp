@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/FileIo.h"
+#include "scope/trend/TrendExtraColumns.h"
 #include "scope/trend/TrendLine.h"
 
 namespace wavetrak {
@@ -59,9 +60,14 @@ std::vector<std::string_view> Fields(std::string_view line) {
     }
 }
 
-bool AddLine(std::string_view line, TrendSeries& series) {
+// A log with the extra columns has them after the measurements; the plot reads the
+// measurements alone.
+bool AddLine(std::string_view line, std::size_t extraColumns, TrendSeries& series) {
     const std::vector<std::string_view> fields = Fields(line);
-    if (fields.size() != ParameterLabelCount + 1) return false;
+    // An extra field may itself be quoted with commas in it: only too few fields are wrong.
+    if (extraColumns == 0 ? fields.size() != ParameterLabelCount + 1
+                          : fields.size() < ParameterLabelCount + 1 + extraColumns)
+        return false;
     const std::optional<std::int64_t> stamp = TrendLogStampMs(fields[0]);
     if (!stamp) return false;
     TrendSeries::Values values{};
@@ -124,14 +130,16 @@ TrendLogRead ReadTrendLog(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Refused(path, FileErrorText(errno));
     const LineRead header = NextLine(in);
-    if (header.tooLong || (header.line && *header.line != TrendLogHeader()))
+    const bool withExtras = header.line && *header.line == TrendLogHeaderWithExtras();
+    if (header.tooLong || (header.line && *header.line != TrendLogHeader() && !withExtras))
         return Refused(path, "is not a trend log: its first line is not the log's header");
     if (!header.line) return Refused(path, "is empty");
     TrendSeries series;
     std::uint64_t number = 1;
     for (LineRead read = NextLine(in); read.line || read.tooLong; read = NextLine(in)) {
         ++number;
-        if (read.tooLong || !AddLine(*read.line, series))
+        if (read.tooLong ||
+            !AddLine(*read.line, withExtras ? std::size_t{TrendExtraColumnCount} : 0, series))
             return Refused(path, "line " + std::to_string(number) + " is damaged");
     }
     if (in.bad()) return Refused(path, FileErrorText(EIO));

@@ -48,24 +48,19 @@ PersistenceMap::PersistenceMap(PersistenceOptions options) : options_(options) {
 void PersistenceMap::Clear() {
     for (std::size_t map = 0; map < 2; ++map) {
         weights_[map].assign(static_cast<std::size_t>(Width) * Height, 0.0);
-        touched_[map].assign(static_cast<std::size_t>(Width) * Height, false);
+        hits_[map].assign(static_cast<std::size_t>(Width) * Height, 0);
         heaviest_[map] = 0;
     }
     frames_ = 0;
 }
 
-void PersistenceMap::Add(const TScopeFrame& frame) {
+template <typename Visit>
+void PersistenceMap::TraceFrame(const TScopeFrame& frame, Visit visit) {
     const ScopeDisplayState state = DisplayAtOwnScales(frame);
-    for (std::size_t map = 0; map < 2; ++map) {
-        if (options_.decay < 1.0) {
-            for (double& w : weights_[map]) w *= options_.decay;
-            heaviest_[map] *= options_.decay;
-        }
-    }
     const auto traced = [&](std::size_t map, const TracePath& path) {
         scratch_.FillRect(0, 0, ScopeRaster::Width, ScopeRaster::Height, BlackColor);
         DrawTracePath(path, HitInk, scratch_);
-        AddTrace(map, scratch_);
+        visit(map, scratch_);
     };
     if (frame.DisplayFormat != 0) {
         traced(0, XYPlotPath(frame, state));
@@ -73,7 +68,29 @@ void PersistenceMap::Add(const TScopeFrame& frame) {
         if (frame.Ch1Off == 0) traced(0, ChannelTracePath(frame, state, 1));
         if (frame.Ch2Off == 0) traced(1, ChannelTracePath(frame, state, 2));
     }
+}
+
+void PersistenceMap::Add(const TScopeFrame& frame) {
+    for (std::size_t map = 0; map < 2; ++map) {
+        if (options_.decay < 1.0) {
+            for (double& w : weights_[map]) w *= options_.decay;
+            heaviest_[map] *= options_.decay;
+        }
+    }
+    TraceFrame(frame, [this](std::size_t map, const ScopeRaster& drawn) { AddTrace(map, drawn); });
     ++frames_;
+}
+
+void PersistenceMap::Remove(const TScopeFrame& frame, std::size_t age) {
+    if (frames_ == 0) return;
+    const double weight = std::pow(options_.decay, static_cast<double>(age));
+    TraceFrame(frame, [this, weight](std::size_t map, const ScopeRaster& drawn) {
+        RemoveTrace(map, drawn, weight);
+    });
+    for (std::size_t map = 0; map < 2; ++map) {
+        heaviest_[map] = *std::max_element(weights_[map].begin(), weights_[map].end());
+    }
+    --frames_;
 }
 
 void PersistenceMap::AddTrace(std::size_t map, const ScopeRaster& drawn) {
@@ -82,8 +99,20 @@ void PersistenceMap::AddTrace(std::size_t map, const ScopeRaster& drawn) {
             if (drawn.Pixel(PlotLeft + column, PlotTop + row) == BlackColor) continue;
             const std::size_t i = Index(column, row);
             weights_[map][i] += 1.0;
-            touched_[map][i] = true;
+            ++hits_[map][i];
             heaviest_[map] = std::max(heaviest_[map], weights_[map][i]);
+        }
+    }
+}
+
+void PersistenceMap::RemoveTrace(std::size_t map, const ScopeRaster& drawn, double weight) {
+    for (int row = 0; row < Height; ++row) {
+        for (int column = 0; column < Width; ++column) {
+            if (drawn.Pixel(PlotLeft + column, PlotTop + row) == BlackColor) continue;
+            const std::size_t i = Index(column, row);
+            if (hits_[map][i] == 0) continue;
+            // The last hit gone leaves nothing, not what rounding left of the sums.
+            weights_[map][i] = --hits_[map][i] == 0 ? 0.0 : std::max(weights_[map][i] - weight, 0.0);
         }
     }
 }
@@ -93,7 +122,7 @@ double PersistenceMap::Shade(int channel, int column, int row) const {
         return 0;
     const auto map = static_cast<std::size_t>(channel - 1);
     const std::size_t i = Index(column, row);
-    if (!touched_[map][i]) return 0;
+    if (hits_[map][i] == 0) return 0;
     const double relative = heaviest_[map] > 0 ? weights_[map][i] / heaviest_[map] : 0;
     return std::max(options_.floor, std::sqrt(std::clamp(relative, 0.0, 1.0)));
 }
@@ -118,11 +147,8 @@ void AddHistory(PersistenceMap& map, const FrameHistory& history, std::size_t co
     for (std::size_t age = first; age < size; ++age) map.Add(history.At(age)->frame);
 }
 
-ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newest,
-                              const DisplayColors& colors) {
-    const ScopeDisplayState state = DisplayAtOwnScales(newest);
-    ScopeRaster raster;
-    DrawGrid(state.GridStyle, colors.Grid, raster);
+void DrawPersistenceShading(const PersistenceMap& map, const DisplayColors& colors,
+                            ScopeRaster& raster) {
     for (int row = 0; row < PersistenceMap::Height; ++row) {
         for (int column = 0; column < PersistenceMap::Width; ++column) {
             const double s1 = map.Shade(1, column, row);
@@ -133,6 +159,14 @@ ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newe
             raster.SetPixel(PlotLeft + column, PlotTop + row, ink);
         }
     }
+}
+
+ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newest,
+                              const DisplayColors& colors) {
+    const ScopeDisplayState state = DisplayAtOwnScales(newest);
+    ScopeRaster raster;
+    DrawGrid(state.GridStyle, colors.Grid, raster);
+    DrawPersistenceShading(map, colors, raster);
     DrawChannelMarks(newest, state, colors, raster);
     DrawTriggerPosMark(state.TriggerPosition, raster);
     return raster;

@@ -4,12 +4,15 @@
 
 namespace wavetrak {
 
-TrendLogUpdate TrendRecorder::Start(const std::filesystem::path& path, std::int64_t stampMs) {
-    const std::string error = output_.Start(path, TrendLogHeader());
+TrendLogUpdate TrendRecorder::Start(const std::filesystem::path& path, std::int64_t stampMs,
+                                    bool extraColumns) {
+    const std::string error =
+        output_.Start(path, extraColumns ? TrendLogHeaderWithExtras() : TrendLogHeader());
     if (!error.empty())
         return {State(), false, std::nullopt, "The trend log cannot be written.\n" + error};
     series_.Clear();
     lastFlushMs_ = stampMs;
+    extraColumns_ = extraColumns;
     return {State(), true, true, {}};
 }
 
@@ -19,9 +22,12 @@ TrendLogUpdate TrendRecorder::Stop() {
 }
 
 TrendLogUpdate TrendRecorder::Append(std::int64_t stampMs, const ParameterLabels& labels,
-                                     bool pageShown) {
+                                     bool pageShown, const TrendExtraFields& extras) {
     if (!output_.IsOpen()) return {};
-    const std::string error = output_.Append(TrendLogLine(LocalTimeStamp(stampMs), labels));
+    const std::string stamp = LocalTimeStamp(stampMs);
+    const std::string error = output_.Append(extraColumns_
+                                                 ? TrendLogLineWithExtras(stamp, labels, extras)
+                                                 : TrendLogLine(stamp, labels));
     if (!error.empty()) {
         TrendLogUpdate stopped = Stop();
         stopped.error = "The trend log has stopped; the lines written before are kept.\n" + error;

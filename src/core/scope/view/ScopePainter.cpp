@@ -1,6 +1,7 @@
 #include "scope/view/ScopePainter.h"
 
 #include "scope/render/DragRedraw.h"
+#include "scope/view/AnalysisLayers.h"
 #include "scope/render/ScopeRenderer.h"
 #include "scope/view/ScopeViewModel.h"
 
@@ -8,14 +9,14 @@ namespace wavetrak {
 
 void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
                       const ScopeDisplayState& state, const DisplayColors& colors,
-                      ScopeRaster& bitmap, ScopeRaster& screen) {
+                      ScopeRaster& bitmap, ScopeRaster& screen, const ScreenUnderlay& underlay) {
     const ScopeRedraw redraw = update.redraw;
     if (HasRedraw(redraw, RedrawFull)) {
-        RenderScope(frame, state, colors, bitmap);
+        RenderScope(frame, state, colors, bitmap, underlay);
         screen = bitmap;
     }
     if (HasRedraw(redraw, RedrawSceneWithoutCursors)) {
-        RenderSceneWithoutCursors(frame, state, colors, bitmap);
+        RenderSceneWithoutCursors(frame, state, colors, bitmap, underlay);
     }
     if (HasRedraw(redraw, RedrawTriggerLevelMark) && TriggersOnChannel(frame)) {
         DrawTriggerLevelMark(update.shownTriggerLevel, bitmap);
@@ -31,7 +32,8 @@ void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
 
 void ScopeViewModel::Paint(const ScopeViewUpdate& update, const DisplayColors& colors,
                            ScopeRaster& bitmap, ScopeRaster& screen) const {
-    PaintScopeUpdate(update, frame_, display_, colors, bitmap, screen);
+    PaintScopeUpdate(update, frame_, display_, colors, bitmap, screen,
+                     AnalysisUnderlay(Layers(), frame_, display_, colors));
 }
 
 }  // namespace wavetrak

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "scope/reference/ReferenceScaling.h"
+#include "scope/reference/ReferenceTrace.h"
+#include "scope/view/AnalysisTexts.h"
+
 namespace wavetrak {
 
 namespace {
@@ -23,11 +27,163 @@ ScopeWindowUpdate ScopeWindowModel::FrameArrived(const TScopeFrame& frame, bool 
     ScopeWindowUpdate update;
     update.view = view_.LoadFrame(frame);
     if (!newTraces && !wasBrowsing) return update;
-    if (newTraces) {
-        history_.Keep(view_.Frame(), stampMs);
-        update.trend = trend_.Append(stampMs, view_.Parameters(), page_ == ScopePage::Trend);
+    if (!newTraces) return WithStrip(std::move(update), running);
+    history_.Keep(view_.Frame(), stampMs);
+    TrendExtraFields extras;
+    MaskDecision decision = MaskDecision::KeepRunning;
+    if (maskOn_) {
+        const std::optional<MaskResult> result = TestNewestFrame();
+        extras[TrendMaskColumn] = MaskTrendField(result);
+        if (result) {
+            decision = maskTally_.Count(*result);
+            if (!result->passed && !firstFailed_) firstFailed_ = result;
+        }
+    }
+    // The reference's note follows the live scales.
+    if (maskOn_ || view_.Reference()) update.analysis = Analysis();
+    update.trend =
+        trend_.Append(stampMs, view_.Parameters(), page_ == ScopePage::Trend, extras);
+    if (persistenceOn_) {
+        AddToPersistence();
+        // The map changed under a frame that may draw as the last one did.
+        if (update.view->redraw == RedrawNothing) {
+            const ScopeChange changes = update.view->changes;
+            update.view = view_.RefreshScope();
+            update.view->changes = update.view->changes | changes;
+        }
+    }
+    if (decision == MaskDecision::Stop) {
+        // As the RUN/STOP button would.
+        ScopeWindowUpdate stopped = PressRun(running);
+        stopped.view = std::move(update.view);
+        stopped.trend = std::move(update.trend);
+        stopped.analysis = std::move(update.analysis);
+        return stopped;
     }
     return WithStrip(std::move(update), running);
+}
+
+std::optional<MaskResult> ScopeWindowModel::TestNewestFrame() const {
+    const TScopeFrame& frame = view_.Frame();
+    if (const std::optional<TScopeFrame>& reference = view_.Reference()) {
+        return TestMask(frame, ReferenceMask(*reference, frame, maskTolerance_));
+    }
+    if (!HasInstrumentLimits(frame)) return std::nullopt;
+    MaskBand band;
+    for (const int channel : {1, 2}) {
+        const auto index = static_cast<std::size_t>(channel - 1);
+        if (std::optional<MaskBand> limits = InstrumentLimitMask(frame, channel)) {
+            band.channels[index] = limits->channels[index];
+        }
+    }
+    return TestMask(frame, band);
+}
+
+void ScopeWindowModel::AddToPersistence() {
+    persistence_.Add(view_.Frame());
+    ++persistenceHeld_;
+    if (persistenceFrames_ == 0 || persistenceHeld_ <= persistenceFrames_) return;
+    const FrameHistory& history = history_.History();
+    // The frame that leaves the window of the last N, now N frames before the newest.
+    const HistoryEntry* leaving = history.Size() > persistenceFrames_
+                                      ? history.At(history.Size() - 1 - persistenceFrames_)
+                                      : nullptr;
+    if (leaving == nullptr) {
+        // The history holds fewer frames than the window: it has dropped the one that
+        // leaves, so the map is built again from what it holds.
+        RebuildPersistence();
+        return;
+    }
+    persistence_.Remove(leaving->frame, persistenceFrames_);
+    --persistenceHeld_;
+}
+
+void ScopeWindowModel::RebuildPersistence() {
+    persistence_.Clear();
+    AddHistory(persistence_, history_.History(), persistenceFrames_);
+    persistenceHeld_ = persistence_.Frames();
+}
+
+ScopeWindowUpdate ScopeWindowModel::Redrawn(ScopeViewUpdate view) const {
+    ScopeWindowUpdate update;
+    update.view = std::move(view);
+    update.analysis = Analysis();
+    return update;
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetReference(const TScopeFrame& reference) {
+    referenceMeasured_ = MeasureReference(reference);
+    return Redrawn(view_.SetReference(reference));
+}
+
+ScopeWindowUpdate ScopeWindowModel::ClearReference() {
+    return Redrawn(view_.ClearReference());
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetPersistence(bool on) {
+    persistenceOn_ = on;
+    if (on) {
+        RebuildPersistence();
+    } else {
+        persistence_.Clear();
+        persistenceHeld_ = 0;
+    }
+    view_.SetPersistence(on ? &persistence_ : nullptr);
+    return Redrawn(view_.RefreshScope());
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetPersistenceFrames(std::size_t frames) {
+    persistenceFrames_ = frames;
+    if (persistenceOn_) RebuildPersistence();
+    return Redrawn(view_.RefreshScope());
+}
+
+ScopeWindowUpdate ScopeWindowModel::ClearPersistence() {
+    persistence_.Clear();
+    persistenceHeld_ = 0;
+    return Redrawn(view_.RefreshScope());
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetGate(bool on) {
+    return Redrawn(view_.SetGate(on));
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetMaskSettings(MaskTolerance tolerance, bool stopOnFailure) {
+    maskTolerance_ = tolerance;
+    maskTally_.SetStopOnFailure(stopOnFailure);
+    maskTally_.Reset();
+    firstFailed_.reset();
+    ScopeWindowUpdate update;
+    update.analysis = Analysis();
+    return update;
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetMaskTest(bool on) {
+    maskOn_ = on;
+    if (on) {
+        maskTally_.Reset();
+        firstFailed_.reset();
+    }
+    ScopeWindowUpdate update;
+    update.analysis = Analysis();
+    return update;
+}
+
+AnalysisReadout ScopeWindowModel::Analysis() const {
+    AnalysisReadout readout;
+    const std::optional<TScopeFrame>& reference = view_.Reference();
+    readout.reference = reference.has_value();
+    readout.persistence = persistenceOn_;
+    readout.persistenceFrames = persistenceFrames_;
+    readout.gate = view_.Gated();
+    readout.mask = maskOn_;
+    if (reference) {
+        readout.referenceLine =
+            ReferenceLine(referenceMeasured_, ReferenceScaleNote(*reference, view_.Frame()));
+        readout.referenceDetails = ReferenceDetails(referenceMeasured_);
+    }
+    if (maskOn_) readout.maskLine = MaskLine(maskTally_.Passed(), maskTally_.Failed(), firstFailed_);
+    return readout;
 }
 
 ScopeWindowUpdate ScopeWindowModel::PressRun(bool running) {
@@ -124,7 +280,7 @@ ScopeWindowUpdate ScopeWindowModel::PageShown(ScopePage page, bool running) {
 ScopeWindowUpdate ScopeWindowModel::StartTrendLog(const std::filesystem::path& path,
                                                   std::int64_t stampMs) {
     ScopeWindowUpdate update;
-    update.trend = trend_.Start(path, stampMs);
+    update.trend = trend_.Start(path, stampMs, maskOn_);
     return update;
 }
 
