@@ -519,14 +519,14 @@ TEST_F(ScopeWindowAnalysisTest, PictureLaysTheGateAndTheReferenceUnderTheLiveTra
     });
     EXPECT_EQ(pictures.Bitmap(), expected);
     // Code 120 lies on row 11 + round(1.2 x 106) = 138, beside code 150 on row 102 (CH2
-    // drawn over CH1).
+    // drawn over CH1): a dot for each group of four points, less the first in the margin.
     const auto inRow = [&](int row, ColorRef color) {
         int count = 0;
         for (int x = 0; x < ScopeRaster::Width; ++x) count += pictures.Bitmap().Pixel(x, row) == color;
         return count;
     };
-    EXPECT_GT(inRow(138, colors.Reference), 100);
-    EXPECT_EQ(inRow(102, colors.Ch2), 250);
+    EXPECT_EQ(inRow(138, colors.Reference), 124);
+    EXPECT_EQ(inRow(102, colors.Ch2), 124);
     EXPECT_EQ(pictures.Bitmap().Pixel(150, 200), GateShadeColor);
     EXPECT_EQ(pictures.Bitmap().Pixel(250, 200), BlackColor);
 }
