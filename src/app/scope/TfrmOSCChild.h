@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopeWindowAnalysis.h"
 #include "ScopeWindowControls.h"
 #include "ScopeWindowHost.h"
 #include "TrendLogFileOutput.h"
@@ -78,6 +79,9 @@ class TfrmOSCChild : public QWidget {
 
     // The controls, under their form names (for the host's tests and the report).
     const ScopeWindowControls& Controls() const { return c_; }
+    // The reference, persistence, gate and mask test items and notes.
+    const ScopeWindowAnalysis& Analysis() const { return *analysis_; }
+    const ScopeWindowModel& WindowModel() const { return window_; }
     // The last full rendering of the scope screen (ScopeBitmap).
     const ScopeRaster& ScopeBitmap() const { return pictures_.Bitmap(); }
 
@@ -149,6 +153,7 @@ class TfrmOSCChild : public QWidget {
     FrontPanel frontPanel_;
     // Delivers the trend recorder's ticks while a log is open.
     QTimer trendTicks_;
+    std::unique_ptr<ScopeWindowAnalysis> analysis_;
 };
 
 }  // namespace wavetrak

@@ -19,6 +19,7 @@
 #include "scope/encode/ScopeSvg.h"
 #include "scope/render/ScaledPicture.h"
 #include "scope/session/SessionData.h"
+#include "scope/view/AnalysisLayers.h"
 
 namespace wavetrak {
 namespace {
@@ -56,8 +57,9 @@ void TfrmOSCChild::ConnectPictures() {
 void TfrmOSCChild::CopyPictureClick() {
     auto* data = new QMimeData;
     data->setImageData(ToQImage(ScaledPicture(pictures_.Bitmap(), pictureScale_)));
-    const std::string svg =
-        RenderScopeSvg(model_.Frame(), model_.Display(), host_.Colors(), pictureScale_);
+    const std::string svg = RenderScopeSvg(
+        model_.Frame(), model_.Display(), host_.Colors(), pictureScale_,
+        AnalysisSvgUnderlay(model_.Layers(), model_.Frame(), model_.Display(), host_.Colors()));
     data->setData("image/svg+xml", QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
     QApplication::clipboard()->setMimeData(data);
 }
@@ -79,7 +81,9 @@ void TfrmOSCChild::SavePictureAsClick() {
                              (choice.scale == 0 && !path.endsWith(".png", Qt::CaseInsensitive));
             const int scale = choice.scale == 0 ? pictureScale_ : choice.scale;
             const std::string bytes =
-                svg ? RenderScopeSvg(model_.Frame(), model_.Display(), host_.Colors(), scale)
+                svg ? RenderScopeSvg(model_.Frame(), model_.Display(), host_.Colors(), scale,
+                                     AnalysisSvgUnderlay(model_.Layers(), model_.Frame(),
+                                                         model_.Display(), host_.Colors()))
                     : EncodePng(pictures_.Bitmap(), scale);
             const FileStatus written = WriteWholeFile(LocalPath(path), bytes);
             if (!written.ok()) return ShowErrorBox(this, FileErrorMessage(written));
@@ -89,18 +93,21 @@ void TfrmOSCChild::SavePictureAsClick() {
 
 void TfrmOSCChild::ExportClick() {
     const QStringList filters{ExportFilters[0], ExportFilters[1]};
-    OpenChoiceDialog(this, "ExportDialog", "Export", filters, {"csv", "sr"},
-                     [this](const QString& path, int index) {
-                         const bool session =
-                             path.endsWith(".sr", Qt::CaseInsensitive) ||
-                             (index == 1 && !path.endsWith(".csv", Qt::CaseInsensitive));
-                         const SessionFileBytes exported =
-                             session ? EncodeSigrokSession(SessionDataOf(model_.Frame()))
-                                     : SessionFileBytes{FrameCsv(model_.Frame()), {}};
-                         if (!exported.error.empty()) return ShowErrorBox(this, exported.error);
-                         const FileStatus written = WriteWholeFile(LocalPath(path), exported.bytes);
-                         if (!written.ok()) ShowErrorBox(this, FileErrorMessage(written));
-                     });
+    OpenChoiceDialog(
+        this, "ExportDialog", "Export", filters, {"csv", "sr"},
+        [this](const QString& path, int index) {
+            const bool session = path.endsWith(".sr", Qt::CaseInsensitive) ||
+                                 (index == 1 && !path.endsWith(".csv", Qt::CaseInsensitive));
+            const SessionFileBytes exported =
+                session ? EncodeSigrokSession(SessionDataOf(model_.Frame()))
+                        : SessionFileBytes{model_.Reference()
+                                               ? FrameCsv(model_.Frame(), *model_.Reference())
+                                               : FrameCsv(model_.Frame()),
+                                           {}};
+            if (!exported.error.empty()) return ShowErrorBox(this, exported.error);
+            const FileStatus written = WriteWholeFile(LocalPath(path), exported.bytes);
+            if (!written.ok()) ShowErrorBox(this, FileErrorMessage(written));
+        });
 }
 
 }  // namespace wavetrak

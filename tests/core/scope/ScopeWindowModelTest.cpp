@@ -372,7 +372,6 @@ TEST_F(ScopeWindowModelTest, ASerialCaptureEndsThroughTheHost) {
     EXPECT_FALSE(shown.hostControlsEnabled);
 }
 
-
 // --- Reference, persistence, gate and mask test ---
 
 // Both channels flat at the code, 2 mV/div (0.08 mV a code), 2 ns/div.
@@ -522,7 +521,8 @@ TEST_F(ScopeWindowAnalysisTest, PictureLaysTheGateAndTheReferenceUnderTheLiveTra
     // drawn over CH1): a dot for each group of four points, less the first in the margin.
     const auto inRow = [&](int row, ColorRef color) {
         int count = 0;
-        for (int x = 0; x < ScopeRaster::Width; ++x) count += pictures.Bitmap().Pixel(x, row) == color;
+        for (int x = 0; x < ScopeRaster::Width; ++x)
+            count += pictures.Bitmap().Pixel(x, row) == color;
         return count;
     };
     EXPECT_EQ(inRow(138, colors.Reference), 124);

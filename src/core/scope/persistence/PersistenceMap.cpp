@@ -112,7 +112,8 @@ void PersistenceMap::RemoveTrace(std::size_t map, const ScopeRaster& drawn, doub
             const std::size_t i = Index(column, row);
             if (hits_[map][i] == 0) continue;
             // The last hit gone leaves nothing, not what rounding left of the sums.
-            weights_[map][i] = --hits_[map][i] == 0 ? 0.0 : std::max(weights_[map][i] - weight, 0.0);
+            weights_[map][i] =
+                --hits_[map][i] == 0 ? 0.0 : std::max(weights_[map][i] - weight, 0.0);
         }
     }
 }

@@ -25,9 +25,9 @@ TrendLogUpdate TrendRecorder::Append(std::int64_t stampMs, const ParameterLabels
                                      bool pageShown, const TrendExtraFields& extras) {
     if (!output_.IsOpen()) return {};
     const std::string stamp = LocalTimeStamp(stampMs);
-    const std::string error = output_.Append(extraColumns_
-                                                 ? TrendLogLineWithExtras(stamp, labels, extras)
-                                                 : TrendLogLine(stamp, labels));
+    const std::string error =
+        output_.Append(extraColumns_ ? TrendLogLineWithExtras(stamp, labels, extras)
+                                     : TrendLogLine(stamp, labels));
     if (!error.empty()) {
         TrendLogUpdate stopped = Stop();
         stopped.error = "The trend log has stopped; the lines written before are kept.\n" + error;

@@ -6,7 +6,7 @@
 namespace wavetrak {
 namespace {
 
-constexpr std::array<std::string_view, 9> RowNames{"PP",    "RMS",  "MEAN",   "FREQ", "RISE",
+constexpr std::array<std::string_view, 9> RowNames{"PP",   "RMS",    "MEAN", "FREQ", "RISE",
                                                    "FALL", "PERIOD", "WID+", "WID-"};
 
 std::string Row(const ParameterLabels& labels, std::size_t first, std::size_t row) {
@@ -39,8 +39,8 @@ std::string ReferenceDetails(const ParameterLabels& reference) {
 
 std::string MaskLine(std::uint64_t passed, std::uint64_t failed,
                      const std::optional<MaskResult>& firstFailed) {
-    std::string line = "Mask: " + std::to_string(passed) + " passed, " + std::to_string(failed) +
-                       " failed";
+    std::string line =
+        "Mask: " + std::to_string(passed) + " passed, " + std::to_string(failed) + " failed";
     if (firstFailed) line += "; first " + MaskResultText(*firstFailed);
     return line;
 }

@@ -1,8 +1,8 @@
 #include "scope/view/ScopePainter.h"
 
 #include "scope/render/DragRedraw.h"
-#include "scope/view/AnalysisLayers.h"
 #include "scope/render/ScopeRenderer.h"
+#include "scope/view/AnalysisLayers.h"
 #include "scope/view/ScopeViewModel.h"
 
 namespace wavetrak {

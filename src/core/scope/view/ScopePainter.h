@@ -13,6 +13,7 @@ namespace wavetrak {
 // its flags. bitmap is the window's ScopeBitmap, screen the picture its paint box shows.
 void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
                       const ScopeDisplayState& state, const DisplayColors& colors,
-                      ScopeRaster& bitmap, ScopeRaster& screen, const ScreenUnderlay& underlay = {});
+                      ScopeRaster& bitmap, ScopeRaster& screen,
+                      const ScreenUnderlay& underlay = {});
 
 }  // namespace wavetrak

@@ -41,8 +41,7 @@ ScopeWindowUpdate ScopeWindowModel::FrameArrived(const TScopeFrame& frame, bool 
     }
     // The reference's note follows the live scales.
     if (maskOn_ || view_.Reference()) update.analysis = Analysis();
-    update.trend =
-        trend_.Append(stampMs, view_.Parameters(), page_ == ScopePage::Trend, extras);
+    update.trend = trend_.Append(stampMs, view_.Parameters(), page_ == ScopePage::Trend, extras);
     if (persistenceOn_) {
         AddToPersistence();
         // The map changed under a frame that may draw as the last one did.
@@ -182,7 +181,8 @@ AnalysisReadout ScopeWindowModel::Analysis() const {
             ReferenceLine(referenceMeasured_, ReferenceScaleNote(*reference, view_.Frame()));
         readout.referenceDetails = ReferenceDetails(referenceMeasured_);
     }
-    if (maskOn_) readout.maskLine = MaskLine(maskTally_.Passed(), maskTally_.Failed(), firstFailed_);
+    if (maskOn_)
+        readout.maskLine = MaskLine(maskTally_.Passed(), maskTally_.Failed(), firstFailed_);
     return readout;
 }
 
