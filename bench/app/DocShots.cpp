@@ -1,11 +1,19 @@
 // wavetrak_doc_shots: the pictures of the README, taken from the real windows against
 // kx2600-sim and cut from the screen with the window manager's frames: the main window with
 // two scope windows (window 1 live), the same with eleven windows tiled, the About, port,
-// colour and print content dialogs. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER (under Xvfb
+// colour and print content dialogs, and a scope window with its reference, persistence, gate
+// and mask test. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER (under Xvfb
 // with a window manager, e.g. openbox).
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +45,65 @@ bool Shoot(const QWidget& widget, const QString& file) {
     return widget.screen()
         ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
         .save(file);
+}
+
+// A scope window inside the main window, with its frame and title bar.
+bool ShootChild(const QWidget& child, const QString& file) {
+    QTest::qWait(700);
+    const QWidget& framed = *child.parentWidget();
+    const QPoint at = framed.mapToGlobal(QPoint(0, 0));
+    std::printf("%s: %dx%d at %d,%d\n", qPrintable(file), framed.width(), framed.height(), at.x(),
+                at.y());
+    return framed.screen()
+        ->grabWindow(0, at.x(), at.y(), framed.width(), framed.height())
+        .save(file);
+}
+
+// The reference, persistence, gate and mask test of the running window, each shot on its own.
+bool ShootAnalysis(TfrmOSCChild& window, const QString& sample, const QString& out) {
+    const ScopeWindowAnalysis& items = window.Analysis();
+    const ScopeWindowControls& c = window.Controls();
+    bool saved = true;
+
+    items.PersistenceFrames->actions().back()->trigger();  // All
+    items.Persistence->trigger();
+    saved = ShootChild(window, out + "/scope-persistence.png") && saved;
+    items.Persistence->trigger();
+
+    c.ComboBox1->setCurrentIndex(1);
+    emit c.ComboBox1->activated(1);  // time cursors
+    items.Gate->trigger();
+    saved = ShootChild(window, out + "/scope-gate.png") && saved;
+    items.Gate->trigger();
+    c.ComboBox1->setCurrentIndex(0);
+    emit c.ComboBox1->activated(0);
+
+    items.SetAsReference->trigger();
+    items.MaskSettings->trigger();
+    QTest::qWait(300);
+    if (auto* dialog = window.findChild<QDialog*>("MaskDialog")) {
+        dialog->findChild<QDoubleSpinBox*>("MaskVolts")->setValue(0.3);
+        dialog->findChild<QDoubleSpinBox*>("MaskSeconds")->setValue(0.0003);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+    items.MaskTest->trigger();
+    PressButton(window, "RUN");
+    QTest::qWait(4000);
+    PressButton(window, "STOP");
+    saved = ShootChild(window, out + "/scope-mask.png") && saved;
+    items.MaskTest->trigger();
+    items.ClearReference->trigger();
+
+    items.LoadReference->trigger();
+    QTest::qWait(300);
+    if (auto* dialog = window.findChild<QFileDialog*>("ReferenceDialog")) {
+        // As a choice in the dialog ends, without waiting for it to list the folder.
+        emit dialog->fileSelected(QFileInfo(sample).absoluteFilePath());
+        dialog->close();
+    }
+    saved = ShootChild(window, out + "/scope-reference.png") && saved;
+    items.ClearReference->trigger();
+    return saved;
 }
 
 template <typename Dialog>
@@ -85,6 +152,8 @@ int main(int argc, char** argv) {
     QTest::qWait(3000);
     bool saved = Shoot(window, out + "/main-window.png");
     PressButton(*first, "STOP");
+    window.MdiArea().setActiveSubWindow(window.MdiArea().subWindowList().front());
+    saved = ShootAnalysis(*first, QString::fromLocal8Bit(argv[1]), out) && saved;
 
     window.Aboutkx2600Click();
     saved = ShootDialog<TfrmAbout>(window, out + "/about-dialog.png") && saved;

@@ -7,9 +7,11 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
 #include <array>
 
 #include "ScopeWindowDialogs.h"
@@ -20,6 +22,7 @@ namespace {
 
 // The persistence's choices of frames; 0 keeps all until cleared.
 constexpr std::array<std::size_t, 4> FrameChoices{10, 100, 1000, 0};
+constexpr int NotesWidth = 330;
 
 }  // namespace
 
@@ -27,14 +30,16 @@ ScopeWindowAnalysis::ScopeWindowAnalysis(QWidget* window, const ScopeWindowContr
                                          ScopeWindowModel& model, ApplyUpdate apply)
     : QObject(window), window_(window), model_(model), apply_(std::move(apply)) {
     BuildItems(*controls.PopupMenu1);
-    // Below the measurement table, where the page has room left.
-    AnalysisNotes = new QLabel(controls.TabSheet1);
+    // Beside the page tabs, the one strip of the fixed window left free: seen on every page,
+    // and no control moves for it.
+    AnalysisNotes = new QLabel;
     AnalysisNotes->setObjectName("AnalysisNotes");
-    AnalysisNotes->setGeometry(2, 429, 581, 28);
+    AnalysisNotes->setFixedSize(NotesWidth, 22);
     QFont small = AnalysisNotes->font();
-    small.setPixelSize(10);
+    small.setPixelSize(9);
     AnalysisNotes->setFont(small);
-    AnalysisNotes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    AnalysisNotes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    controls.PageControl1->setCornerWidget(AnalysisNotes, Qt::TopRightCorner);
     Connect();
     Show(model_.Analysis());
 }
@@ -93,9 +98,16 @@ void ScopeWindowAnalysis::Show(const AnalysisReadout& readout) {
     QStringList lines;
     if (!readout.referenceLine.empty()) lines << QString::fromStdString(readout.referenceLine);
     if (!readout.maskLine.empty()) lines << QString::fromStdString(readout.maskLine);
-    const QString text = lines.join('\n');
+    // Each line cut to the strip; the whole of it, and the reference's nine measurements,
+    // in the tip.
+    QStringList shown;
+    const QFontMetrics metrics(AnalysisNotes->font());
+    for (const QString& line : lines) shown << metrics.elidedText(line, Qt::ElideRight, NotesWidth);
+    const QString text = shown.join('\n');
     if (AnalysisNotes->text() != text) AnalysisNotes->setText(text);
-    AnalysisNotes->setToolTip(QString::fromStdString(readout.referenceDetails));
+    QStringList tip = lines;
+    if (!readout.referenceDetails.empty()) tip << QString::fromStdString(readout.referenceDetails);
+    AnalysisNotes->setToolTip(tip.join('\n'));
 }
 
 void ScopeWindowAnalysis::LoadReferenceClick() {

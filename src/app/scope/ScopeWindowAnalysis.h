@@ -14,7 +14,7 @@ class QWidget;
 namespace wavetrak {
 
 // The popup items of a scope window's reference, persistence, gate and mask test, added at
-// the end of its popup menu, and the notes line under its measurement table. It passes
+// the end of its popup menu, and their notes beside the page tabs. It passes
 // each choice to the window model and hands the update to the window to apply; Show puts
 // the model's readout into the items and the notes.
 class ScopeWindowAnalysis : public QObject {
@@ -36,7 +36,7 @@ class ScopeWindowAnalysis : public QObject {
     QAction* Gate = nullptr;              // "Gate", checkable
     QAction* MaskSettings = nullptr;      // "Mask Test..."
     QAction* MaskTest = nullptr;          // "Mask Test", checkable
-    QLabel* AnalysisNotes = nullptr;      // under the measurement table
+    QLabel* AnalysisNotes = nullptr;      // beside the page tabs
 
   private:
     void BuildItems(QMenu& popup);

@@ -391,7 +391,7 @@ void ScopeWindowHistoryTest::maskFailureStopsTheRunAsTheButtonWould() {
     Acquire(130);
     QVERIFY(!host_->link.IsPolling());
     QCOMPARE(window->Controls().BitBtn1->text(), QString("RUN"));
-    QVERIFY(analysis.AnalysisNotes->text().contains("Mask: 1 passed, 1 failed; first FAIL CH1"));
+    QVERIFY(analysis.AnalysisNotes->toolTip().contains("Mask: 1 passed, 1 failed; first FAIL CH1"));
 }
 
 }  // namespace wavetrak::testing
