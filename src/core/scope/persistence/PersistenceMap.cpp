@@ -57,10 +57,18 @@ void PersistenceMap::Clear() {
 template <typename Visit>
 void PersistenceMap::TraceFrame(const TScopeFrame& frame, Visit visit) {
     const ScopeDisplayState state = DisplayAtOwnScales(frame);
+    // The scratch is black between traces: each scan puts back what it read, and a line
+    // stays within the rows its points span (a margin pixel is never read).
     const auto traced = [&](std::size_t map, const TracePath& path) {
-        scratch_.FillRect(0, 0, ScopeRaster::Width, ScopeRaster::Height, BlackColor);
         DrawTracePath(path, HitInk, scratch_);
-        visit(map, scratch_);
+        std::int64_t top = path.start.y, bottom = path.start.y;
+        for (const RasterPoint& point : path.points) {
+            top = std::min(top, point.y);
+            bottom = std::max(bottom, point.y);
+        }
+        visit(map, static_cast<int>(std::clamp<std::int64_t>(top - PlotTop, 0, Height)),
+              static_cast<int>(std::clamp<std::int64_t>(bottom - PlotTop + 1, 0, Height)));
+        ClearMargins();
     };
     if (frame.DisplayFormat != 0) {
         traced(0, XYPlotPath(frame, state));
@@ -77,15 +85,15 @@ void PersistenceMap::Add(const TScopeFrame& frame) {
             heaviest_[map] *= options_.decay;
         }
     }
-    TraceFrame(frame, [this](std::size_t map, const ScopeRaster& drawn) { AddTrace(map, drawn); });
+    TraceFrame(frame, [this](std::size_t map, int top, int bottom) { AddTrace(map, top, bottom); });
     ++frames_;
 }
 
 void PersistenceMap::Remove(const TScopeFrame& frame, std::size_t age) {
     if (frames_ == 0) return;
     const double weight = std::pow(options_.decay, static_cast<double>(age));
-    TraceFrame(frame, [this, weight](std::size_t map, const ScopeRaster& drawn) {
-        RemoveTrace(map, drawn, weight);
+    TraceFrame(frame, [this, weight](std::size_t map, int top, int bottom) {
+        RemoveTrace(map, top, bottom, weight);
     });
     for (std::size_t map = 0; map < 2; ++map) {
         heaviest_[map] = *std::max_element(weights_[map].begin(), weights_[map].end());
@@ -93,10 +101,25 @@ void PersistenceMap::Remove(const TScopeFrame& frame, std::size_t age) {
     --frames_;
 }
 
-void PersistenceMap::AddTrace(std::size_t map, const ScopeRaster& drawn) {
-    for (int row = 0; row < Height; ++row) {
+bool PersistenceMap::TakeHit(int column, int row) {
+    if (scratch_.Pixel(PlotLeft + column, PlotTop + row) == BlackColor) return false;
+    scratch_.SetPixel(PlotLeft + column, PlotTop + row, BlackColor);
+    return true;
+}
+
+// A trace clamped to the rows just outside the plot, or begun in the left margin, leaves
+// pixels the scans never read.
+void PersistenceMap::ClearMargins() {
+    scratch_.FillRect(0, 0, ScopeRaster::Width, PlotTop, BlackColor);
+    scratch_.FillRect(0, PlotBottom, ScopeRaster::Width, ScopeRaster::Height, BlackColor);
+    scratch_.FillRect(0, PlotTop, PlotLeft, PlotBottom, BlackColor);
+    scratch_.FillRect(PlotLeft + Width, PlotTop, ScopeRaster::Width, PlotBottom, BlackColor);
+}
+
+void PersistenceMap::AddTrace(std::size_t map, int top, int bottom) {
+    for (int row = top; row < bottom; ++row) {
         for (int column = 0; column < Width; ++column) {
-            if (drawn.Pixel(PlotLeft + column, PlotTop + row) == BlackColor) continue;
+            if (!TakeHit(column, row)) continue;
             const std::size_t i = Index(column, row);
             weights_[map][i] += 1.0;
             ++hits_[map][i];
@@ -105,10 +128,10 @@ void PersistenceMap::AddTrace(std::size_t map, const ScopeRaster& drawn) {
     }
 }
 
-void PersistenceMap::RemoveTrace(std::size_t map, const ScopeRaster& drawn, double weight) {
-    for (int row = 0; row < Height; ++row) {
+void PersistenceMap::RemoveTrace(std::size_t map, int top, int bottom, double weight) {
+    for (int row = top; row < bottom; ++row) {
         for (int column = 0; column < Width; ++column) {
-            if (drawn.Pixel(PlotLeft + column, PlotTop + row) == BlackColor) continue;
+            if (!TakeHit(column, row)) continue;
             const std::size_t i = Index(column, row);
             if (hits_[map][i] == 0) continue;
             // The last hit gone leaves nothing, not what rounding left of the sums.
@@ -152,9 +175,9 @@ void DrawPersistenceShading(const PersistenceMap& map, const DisplayColors& colo
                             ScopeRaster& raster) {
     for (int row = 0; row < PersistenceMap::Height; ++row) {
         for (int column = 0; column < PersistenceMap::Width; ++column) {
+            if (!map.Hit(column, row)) continue;
             const double s1 = map.Shade(1, column, row);
             const double s2 = map.Shade(2, column, row);
-            if (s1 == 0 && s2 == 0) continue;
             const ColorRef ink =
                 BrighterOf(ShadedColor(colors.Ch1, s1), ShadedColor(colors.Ch2, s2));
             raster.SetPixel(PlotLeft + column, PlotTop + row, ink);
