@@ -22,11 +22,14 @@ std::uint8_t OwnGridStyle(std::uint8_t setting) {
     return setting <= 2 ? static_cast<std::uint8_t>(2 - setting) : std::uint8_t{0};
 }
 
+// Each part times the shade (0..1), rounded; in 1/65536 steps, which a part of 255 cannot
+// tell from the exact product.
 ColorRef ShadedColor(ColorRef color, double shade) {
+    const auto fixed = static_cast<std::uint32_t>(std::clamp(shade, 0.0, 1.0) * 65536.0 + 0.5);
     ColorRef scaled = 0;
     for (int shift : {0, 8, 16}) {
-        const double part = static_cast<double>((color >> shift) & 0xFFu) * shade;
-        scaled |= static_cast<ColorRef>(std::clamp(std::nearbyint(part), 0.0, 255.0)) << shift;
+        const std::uint32_t part = (color >> shift) & 0xFFu;
+        scaled |= std::min<std::uint32_t>((part * fixed + 32768u) >> 16, 255u) << shift;
     }
     return scaled;
 }
@@ -57,8 +60,8 @@ void PersistenceMap::Clear() {
 template <typename Visit>
 void PersistenceMap::TraceFrame(const TScopeFrame& frame, Visit visit) {
     const ScopeDisplayState state = DisplayAtOwnScales(frame);
-    // The scratch is black between traces: each scan puts back what it read, and a line
-    // stays within the rows its points span (a margin pixel is never read).
+    // The scratch is black between traces: the rows a scan read are cleared after it, and a
+    // line stays within the rows its points span (a margin pixel is never read).
     const auto traced = [&](std::size_t map, const TracePath& path) {
         DrawTracePath(path, HitInk, scratch_);
         std::int64_t top = path.start.y, bottom = path.start.y;
@@ -66,8 +69,11 @@ void PersistenceMap::TraceFrame(const TScopeFrame& frame, Visit visit) {
             top = std::min(top, point.y);
             bottom = std::max(bottom, point.y);
         }
-        visit(map, static_cast<int>(std::clamp<std::int64_t>(top - PlotTop, 0, Height)),
-              static_cast<int>(std::clamp<std::int64_t>(bottom - PlotTop + 1, 0, Height)));
+        const int first = static_cast<int>(std::clamp<std::int64_t>(top - PlotTop, 0, Height));
+        const int last =
+            static_cast<int>(std::clamp<std::int64_t>(bottom - PlotTop + 1, 0, Height));
+        visit(map, first, last);
+        scratch_.FillRect(0, PlotTop + first, ScopeRaster::Width, PlotTop + last, BlackColor);
         ClearMargins();
     };
     if (frame.DisplayFormat != 0) {
@@ -101,10 +107,11 @@ void PersistenceMap::Remove(const TScopeFrame& frame, std::size_t age) {
     --frames_;
 }
 
-bool PersistenceMap::TakeHit(int column, int row) {
-    if (scratch_.Pixel(PlotLeft + column, PlotTop + row) == BlackColor) return false;
-    scratch_.SetPixel(PlotLeft + column, PlotTop + row, BlackColor);
-    return true;
+bool PersistenceMap::TakeHit(int column, int row) const {
+    const std::uint32_t word =
+        scratch_.Pixels()[static_cast<std::size_t>(PlotTop + row) * ScopeRaster::Width +
+                          static_cast<std::size_t>(PlotLeft + column)];
+    return (word & 0xFFFFFFu) != 0;
 }
 
 // A trace clamped to the rows just outside the plot, or begun in the left margin, leaves
@@ -173,15 +180,28 @@ void AddHistory(PersistenceMap& map, const FrameHistory& history, std::size_t co
 
 void DrawPersistenceShading(const PersistenceMap& map, const DisplayColors& colors,
                             ScopeRaster& raster) {
-    for (int row = 0; row < PersistenceMap::Height; ++row) {
-        for (int column = 0; column < PersistenceMap::Width; ++column) {
-            if (!map.Hit(column, row)) continue;
-            const double s1 = map.Shade(1, column, row);
-            const double s2 = map.Shade(2, column, row);
-            const ColorRef ink =
-                BrighterOf(ShadedColor(colors.Ch1, s1), ShadedColor(colors.Ch2, s2));
-            raster.SetPixel(PlotLeft + column, PlotTop + row, ink);
+    map.DrawShading(colors, raster);
+}
+
+// Shade() for each point hit, without its checks: the picture visits every point.
+void PersistenceMap::DrawShading(const DisplayColors& colors, ScopeRaster& raster) const {
+    const ColorRef inks[2] = {colors.Ch1, colors.Ch2};
+    const double scale[2] = {heaviest_[0] > 0 ? 1.0 / heaviest_[0] : 0.0,
+                             heaviest_[1] > 0 ? 1.0 / heaviest_[1] : 0.0};
+    for (std::size_t i = 0; i < weights_[0].size(); ++i) {
+        if ((hits_[0][i] | hits_[1][i]) == 0) continue;
+        ColorRef ink = 0;
+        for (std::size_t map = 0; map < 2; ++map) {
+            if (hits_[map][i] == 0) continue;
+            const double relative = std::clamp(weights_[map][i] * scale[map], 0.0, 1.0);
+            // Below the floor's square the root is not needed.
+            const double shade =
+                relative <= options_.floor * options_.floor ? options_.floor : std::sqrt(relative);
+            ink = BrighterOf(ink, ShadedColor(inks[map], shade));
         }
+        const auto row = static_cast<int>(i / Width);
+        const auto column = static_cast<int>(i % Width);
+        raster.SetPixel(PlotLeft + column, PlotTop + row, ink);
     }
 }
 

@@ -44,19 +44,16 @@ class PersistenceMap {
     // through; otherwise floor..1 by the square root of its weight against the heaviest
     // point's, so the most visited point is at 1 and a single old hit at the floor.
     double Shade(int channel, int column, int row) const;
-    // Whether a trace of either channel passed through the point (within the map).
-    bool Hit(int column, int row) const {
-        const std::size_t i = Index(column, row);
-        return (hits_[0][i] | hits_[1][i]) != 0;
-    }
+    // The shaded points over the raster (DrawPersistenceShading).
+    void DrawShading(const DisplayColors& colors, ScopeRaster& raster) const;
 
   private:
     // Draws each shown trace of the frame at its own scales into the scratch and hands
     // visit the map and the plot rows it spans.
     template <typename Visit>
     void TraceFrame(const TScopeFrame& frame, Visit visit);
-    // Whether the trace drawn passed through the point; the scratch is black there after.
-    bool TakeHit(int column, int row);
+    // Whether the trace drawn passed through the point.
+    bool TakeHit(int column, int row) const;
     void ClearMargins();
     void AddTrace(std::size_t map, int top, int bottom);
     void RemoveTrace(std::size_t map, int top, int bottom, double weight);
