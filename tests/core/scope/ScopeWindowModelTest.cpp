@@ -454,11 +454,15 @@ TEST_F(ScopeWindowAnalysisTest, PersistenceHoldsTheLastFramesAsTheRunGoesOn) {
                 << column << "," << row;
         }
     }
+    // A history of 10 cannot give 100: the map holds 9 as the run goes on.
+    window.SetPersistenceFrames(100);
+    for (std::uint16_t code = 100; code < 112; ++code) Traced(Flat(code));
+    EXPECT_EQ(window.Persistence().Frames(), 9u);
     // Switched on after the run, all of the history at once.
     window.SetPersistence(false);
     window.SetPersistenceFrames(0);
     window.SetPersistence(true);
-    EXPECT_EQ(window.Persistence().Frames(), 4u);
+    EXPECT_EQ(window.Persistence().Frames(), 10u);
     EXPECT_EQ(window.ClearPersistence().analysis->persistence, true);
     EXPECT_EQ(window.Persistence().Frames(), 0u);
 }

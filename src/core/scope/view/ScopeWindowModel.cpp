@@ -1,5 +1,6 @@
 #include "scope/view/ScopeWindowModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "scope/reference/ReferenceScaling.h"
@@ -78,28 +79,37 @@ std::optional<MaskResult> ScopeWindowModel::TestNewestFrame() const {
     return TestMask(frame, band);
 }
 
+// The frames the map holds: the frame that leaves must still be in the history to be taken
+// out, so a history too small for the choice holds one frame fewer than it keeps.
+std::size_t ScopeWindowModel::PersistenceWindow() const {
+    if (persistenceFrames_ == 0) return 0;
+    const std::size_t capacity = history_.History().Capacity();
+    return capacity > persistenceFrames_ ? persistenceFrames_
+                                         : std::max<std::size_t>(capacity, 2) - 1;
+}
+
 void ScopeWindowModel::AddToPersistence() {
     persistence_.Add(view_.Frame());
     ++persistenceHeld_;
-    if (persistenceFrames_ == 0 || persistenceHeld_ <= persistenceFrames_) return;
+    const std::size_t window = PersistenceWindow();
+    if (window == 0 || persistenceHeld_ <= window) return;
     const FrameHistory& history = history_.History();
     // The frame that leaves the window of the last N, now N frames before the newest.
-    const HistoryEntry* leaving = history.Size() > persistenceFrames_
-                                      ? history.At(history.Size() - 1 - persistenceFrames_)
-                                      : nullptr;
+    const HistoryEntry* leaving =
+        history.Size() > window ? history.At(history.Size() - 1 - window) : nullptr;
     if (leaving == nullptr) {
         // The history holds fewer frames than the window: it has dropped the one that
         // leaves, so the map is built again from what it holds.
         RebuildPersistence();
         return;
     }
-    persistence_.Remove(leaving->frame, persistenceFrames_);
+    persistence_.Remove(leaving->frame, window);
     --persistenceHeld_;
 }
 
 void ScopeWindowModel::RebuildPersistence() {
     persistence_.Clear();
-    AddHistory(persistence_, history_.History(), persistenceFrames_);
+    AddHistory(persistence_, history_.History(), PersistenceWindow());
     persistenceHeld_ = persistence_.Frames();
 }
 

@@ -81,7 +81,8 @@ class ScopeWindowModel {
     ScopeWindowUpdate SetReference(const TScopeFrame& reference);
     ScopeWindowUpdate ClearReference();
     // Persistence of the last frames of the history (0: all of them, until cleared), built
-    // from the history at once, so it can be switched on after a run.
+    // from the history at once, so it can be switched on after a run. A history that keeps
+    // no more frames than chosen gives one frame fewer than it keeps.
     ScopeWindowUpdate SetPersistence(bool on);
     ScopeWindowUpdate SetPersistenceFrames(std::size_t frames);
     ScopeWindowUpdate ClearPersistence();
@@ -113,6 +114,7 @@ class ScopeWindowModel {
     ScopeWindowUpdate ShowEntry(const HistoryEntry* entry, bool running);
     // The view redrawn with the analysis shown anew.
     ScopeWindowUpdate Redrawn(ScopeViewUpdate view) const;
+    std::size_t PersistenceWindow() const;
     void RebuildPersistence();
     void AddToPersistence();
     // The newest frame against its mask; none when there is nothing to test it against.
