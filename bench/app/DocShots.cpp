@@ -4,13 +4,18 @@
 // tiled, the About, port, colour and print content dialogs. The manual's go to
 // OUT_FOLDER/manual/images: the scope window with its parts numbered, the status panel with its
 // fields numbered, the popup menu, cursors, maths, XY, the history, the ImageView and Notes
-// pages and the dialogs; and window 1's large view. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER
-// (under Xvfb with a window manager, e.g. openbox).
+// pages and the dialogs; window 1's large view; a scope window with its reference, persistence,
+// gate and mask test. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -56,6 +61,65 @@ bool Shoot(const QWidget& widget, const QString& file) {
     return widget.screen()
         ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
         .save(file);
+}
+
+// A scope window inside the main window, with its frame and title bar.
+bool ShootChild(const QWidget& child, const QString& file) {
+    QTest::qWait(700);
+    const QWidget& framed = *child.parentWidget();
+    const QPoint at = framed.mapToGlobal(QPoint(0, 0));
+    std::printf("%s: %dx%d at %d,%d\n", qPrintable(file), framed.width(), framed.height(), at.x(),
+                at.y());
+    return framed.screen()
+        ->grabWindow(0, at.x(), at.y(), framed.width(), framed.height())
+        .save(file);
+}
+
+// The reference, persistence, gate and mask test of the running window, each shot on its own.
+bool ShootAnalysis(TfrmOSCChild& window, const QString& sample, const QString& out) {
+    const ScopeWindowAnalysis& items = window.Analysis();
+    const ScopeWindowControls& c = window.Controls();
+    bool saved = true;
+
+    items.PersistenceFrames->actions().back()->trigger();  // All
+    items.Persistence->trigger();
+    saved = ShootChild(window, out + "/scope-persistence.png") && saved;
+    items.Persistence->trigger();
+
+    c.ComboBox1->setCurrentIndex(1);
+    emit c.ComboBox1->activated(1);  // time cursors
+    items.Gate->trigger();
+    saved = ShootChild(window, out + "/scope-gate.png") && saved;
+    items.Gate->trigger();
+    c.ComboBox1->setCurrentIndex(0);
+    emit c.ComboBox1->activated(0);
+
+    items.SetAsReference->trigger();
+    items.MaskSettings->trigger();
+    QTest::qWait(300);
+    if (auto* dialog = window.findChild<QDialog*>("MaskDialog")) {
+        dialog->findChild<QDoubleSpinBox*>("MaskVolts")->setValue(0.3);
+        dialog->findChild<QDoubleSpinBox*>("MaskSeconds")->setValue(0.0003);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+    items.MaskTest->trigger();
+    PressButton(window, "RUN");
+    QTest::qWait(4000);
+    PressButton(window, "STOP");
+    saved = ShootChild(window, out + "/scope-mask.png") && saved;
+    items.MaskTest->trigger();
+    items.ClearReference->trigger();
+
+    items.LoadReference->trigger();
+    QTest::qWait(300);
+    if (auto* dialog = window.findChild<QFileDialog*>("ReferenceDialog")) {
+        // As a choice in the dialog ends, without waiting for it to list the folder.
+        emit dialog->fileSelected(QFileInfo(sample).absoluteFilePath());
+        dialog->close();
+    }
+    saved = ShootChild(window, out + "/scope-reference.png") && saved;
+    items.ClearReference->trigger();
+    return saved;
 }
 
 template <typename Dialog>
@@ -289,6 +353,8 @@ int main(int argc, char** argv) {
     QTest::qWait(5000);  // a history to step back in
     PressButton(*first, "STOP");
     saved = ShootManualPages(window, *sample.frame, images) && saved;
+    window.MdiArea().setActiveSubWindow(window.MdiArea().subWindowList().front());
+    saved = ShootAnalysis(*first, QString::fromLocal8Bit(argv[1]), out) && saved;
 
     window.Aboutkx2600Click();
     saved = ShootDialog<TfrmAbout>(window, out + "/about-dialog.png") && saved;

@@ -101,6 +101,10 @@ MainMenuItems BuildMainMenus(QMenuBar& bar, const ControlHandler& handler) {
 
     QMenu* control = bar.addMenu(QStringLiteral("&Control"));
     BuildControlMenu(*control, items, handler);
+    QMenu* math = SubmenuAt(*control, QStringLiteral("Math"));
+    math->addSeparator();
+    items.ch1MinusReference = Item(*math, QStringLiteral("CH1 - REF"));
+    items.ch2MinusReference = Item(*math, QStringLiteral("CH2 - REF"));
 
     items.windows = bar.addMenu(QStringLiteral("&Windows"));
     items.cascade = Item(*items.windows, QStringLiteral("&Cascade"));

@@ -34,6 +34,10 @@ struct MainMenuItems {
     std::vector<std::pair<ControlId, QAction*>> control;
     // Control > Time > Scale items, " 2 ns" first.
     std::vector<QAction*> timeScale;
+    // Control > Math, at its end: the maths of a channel less the reference, which the
+    // window computes itself and the instrument never hears of.
+    QAction* ch1MinusReference = nullptr;  // "CH1 - REF"
+    QAction* ch2MinusReference = nullptr;  // "CH2 - REF"
 
     // The menu bar's item that id names, or none for a toolbar button.
     QAction* Item(ControlId id) const;

@@ -15,6 +15,7 @@
 #include "base/CommandCodes.h"
 #include "control/ToolbarTable.h"
 #include "files/SettingsFile.h"
+#include "scope/maths/ChannelMaths.h"
 
 namespace wavetrak {
 namespace {
@@ -81,6 +82,12 @@ void TfrmMain::BuildMenus() {
         ControlItemClick(row, tag);
     });
     connect(menus_.newItem, &QAction::triggered, this, [this] { New1Click(); });
+    for (const auto& [item, mode] : {std::pair{menus_.ch1MinusReference, MathCh1MinusReference},
+                                     std::pair{menus_.ch2MinusReference, MathCh2MinusReference}}) {
+        connect(item, &QAction::triggered, this, [this, mode] {
+            if (TfrmOSCChild* window = table_.TargetWindow()) window->SetMathMode(mode);
+        });
+    }
     connect(menus_.open, &QAction::triggered, this, &TfrmMain::Load1Click);
     connect(menus_.save, &QAction::triggered, this, &TfrmMain::Save1Click);
     connect(menus_.print, &QAction::triggered, this, &TfrmMain::Print1Click);

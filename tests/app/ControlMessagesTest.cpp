@@ -224,6 +224,21 @@ class ControlMessagesTest : public QObject {
         QCOMPARE(int(target->Frame().MathMode), 0);
     }
 
+    // The maths of a channel less the reference, at the end of the Math menu, are the
+    // window's own: nothing goes to the instrument, and without a reference nothing changes.
+    void referenceMathsStayInTheTargetWindow() {
+        wavetrak::TfrmOSCChild* target =
+            h_.window->ScopeWindow(h_.window->Windows().Slots().TargetSlot());
+        QVERIFY(target != nullptr);
+        QCOMPARE(h_.MenuItem({"Control", "Math", "CH1 - REF"})->text(), QString("CH1 - REF"));
+        h_.MenuItem({"Control", "Math", "CH2 - REF"})->trigger();
+        QCOMPARE(int(target->Frame().MathMode), 0);
+        target->Analysis().SetAsReference->trigger();
+        h_.MenuItem({"Control", "Math", "CH2 - REF"})->trigger();
+        QCOMPARE(int(target->Frame().MathMode), 7);
+        QCOMPARE(h_.SentWithin(200), std::string());
+    }
+
     // The last transfer in the status panel names the message's start and end characters.
     void lastTransferIsReadable() {
         h_.MenuItem({"Control", "CH 1", "Display", "OFF"})->trigger();

@@ -133,7 +133,7 @@ class DialogsTest : public QObject {
         auto* dialog = OpenDialog<TfrmColorSet>(*h_->window);
         QVERIFY(dialog != nullptr);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Color Setting"));
-        QCOMPARE(dialog->size(), QSize(187, 224));
+        QCOMPARE(dialog->size(), QSize(187, 224 + 22));  // a row for the reference
         dialog->ColorButton(1).click();
         auto* picker = dialog->findChild<QColorDialog*>();
         QVERIFY(picker != nullptr);
@@ -160,6 +160,17 @@ class DialogsTest : public QObject {
         dialog->ToolbarButton971Click();
         QCOMPARE(h_->window->Settings().Colors.Grid, ColorRef{0x332211});
         QCOMPARE(h_->window->Settings().Colors.Ch1, ColorRef{0xFFFFFF});
+        // The reference's row, last.
+        h_->window->ColorSetting1Click();
+        dialog = OpenDialog<TfrmColorSet>(*h_->window);
+        QCOMPARE(dialog->findChild<QFrame*>("C8")->size(), QSize(70, 5));
+        QVERIFY(dialog->findChild<QFrame*>("C8")->mapTo(dialog, QPoint()).y() >
+                dialog->findChild<QFrame*>("C7")->mapTo(dialog, QPoint()).y());
+        dialog->ColorButton(7).click();
+        dialog->findChild<QColorDialog*>()->setCurrentColor(QColor(0x44, 0x55, 0x66));
+        dialog->findChild<QColorDialog*>()->accept();
+        dialog->ToolbarButton971Click();
+        QCOMPARE(h_->window->Settings().Colors.Reference, ColorRef{0x665544});
     }
 
     // "&Default" takes effect at once, so the close box after it keeps the defaults.

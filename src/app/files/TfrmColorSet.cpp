@@ -24,6 +24,8 @@ constexpr std::array<ColorRow, TfrmColorSet::RowCount> Rows{{
     {"Recall Color", "C5", "ToolbarButton976", &DisplayColors::Recall},
     {"Grid Color", "C6", "ToolbarButton977", &DisplayColors::Grid},
     {"GoNoGo", "C7", "ToolbarButton979", &DisplayColors::GoNoGo},
+    // After the instrument's colours: the window's reference trace.
+    {"Reference", "C8", "ToolbarButton980", &DisplayColors::Reference},
 }};
 
 constexpr int SwatchWidth = 70;

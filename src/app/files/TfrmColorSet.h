@@ -11,15 +11,17 @@ class QPushButton;
 
 namespace wavetrak {
 
-// "Color Setting": seven swatches, each with a "C" button that picks a new colour for the
+// "Color Setting": seven swatches of the instrument's colours and the reference's after
+// them (the dialog a row taller for it), each with a "C" button that picks a new colour for the
 // swatch. "&Close" copies the swatches into the display colours; "&Default" sets the
 // default colours at once; the window's close box copies nothing.
 class TfrmColorSet : public QDialog {
     Q_OBJECT
   public:
     static constexpr int ClientWidth = 187;
-    static constexpr int ClientHeight = 224;
-    static constexpr int RowCount = 7;
+    // 224 for the seven rows, and a row for the reference.
+    static constexpr int ClientHeight = 224 + 22;
+    static constexpr int RowCount = 8;
 
     TfrmColorSet(DisplayColors& colors, QWidget* parent = nullptr);
 

@@ -18,6 +18,7 @@
 #include "scope/encode/ScopeSvg.h"
 #include "scope/render/ScaledPicture.h"
 #include "scope/session/SessionData.h"
+#include "scope/view/AnalysisLayers.h"
 #include "scope/view/OutputFormats.h"
 
 namespace wavetrak {
@@ -50,7 +51,9 @@ ScopeWindowOutput::ScopeWindowOutput(QWidget& window, const ScopeWindowControls&
     : window_(window), c_(controls), host_(host), model_(model), pictures_(pictures) {}
 
 std::string ScopeWindowOutput::ScreenSvg(int scale) const {
-    return RenderScopeSvg(model_.Frame(), model_.Display(), host_.Colors(), scale);
+    return RenderScopeSvg(
+        model_.Frame(), model_.Display(), host_.Colors(), scale,
+        AnalysisSvgUnderlay(model_.Layers(), model_.Frame(), model_.Display(), host_.Colors()));
 }
 
 // An image for programs that paste pictures, an SVG for those that take vectors.
@@ -89,18 +92,21 @@ void ScopeWindowOutput::Export() {
         filters << choice.filter;
         suffixes << choice.suffix;
     }
-    OpenChoiceDialog(&window_, "ExportDialog", "Export", filters, suffixes,
-                     [this](const QString& path, int index) {
-                         const SessionFileBytes exported =
-                             ChooseExportFormat(path.toStdString(), index) ==
-                                     ExportFormat::SigrokSession
-                                 ? EncodeSigrokSession(SessionDataOf(model_.Frame()))
-                                 : SessionFileBytes{FrameCsv(model_.Frame()), {}};
-                         if (!exported.error.empty()) {
-                             return ShowErrorBox(&window_, exported.error);
-                         }
-                         Write(window_, path, exported.bytes);
-                     });
+    OpenChoiceDialog(
+        &window_, "ExportDialog", "Export", filters, suffixes,
+        [this](const QString& path, int index) {
+            const SessionFileBytes exported =
+                ChooseExportFormat(path.toStdString(), index) == ExportFormat::SigrokSession
+                    ? EncodeSigrokSession(SessionDataOf(model_.Frame()))
+                    : SessionFileBytes{model_.Reference()
+                                           ? FrameCsv(model_.Frame(), *model_.Reference())
+                                           : FrameCsv(model_.Frame()),
+                                       {}};
+            if (!exported.error.empty()) {
+                return ShowErrorBox(&window_, exported.error);
+            }
+            Write(window_, path, exported.bytes);
+        });
 }
 
 void ScopeWindowOutput::SaveScreenBmp() {

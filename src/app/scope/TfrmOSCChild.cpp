@@ -47,6 +47,8 @@ TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
     c_ = BuildScopeWindowControls(this);
     SetNotesLines(model_.NotesLines());
     Connect();
+    analysis_ = std::make_unique<ScopeWindowAnalysis>(
+        this, c_, window_, [this](const ScopeWindowUpdate& update) { Apply(update); });
     keys_.Watch();
     contrast_.Watch(*c_.ScrollBar1);
     // The model was created with its fresh frame loaded: every control shows it.
@@ -146,6 +148,7 @@ void TfrmOSCChild::Apply(const ScopeWindowUpdate& update) {
     ShowButtons(c_, update);
     if (update.view) Apply(*update.view);
     if (update.strip) ShowHistoryStrip(c_, *update.strip);
+    if (update.analysis) analysis_->Show(*update.analysis);
     ApplyTrend(update.trend);
     if (update.loadPicture) ShowReceivedPicture();
 }

@@ -10,6 +10,7 @@
 #include "ContrastSlider.h"
 #include "HistoryExportJob.h"
 #include "LargeScopeView.h"
+#include "ScopeWindowAnalysis.h"
 #include "ScopeWindowControls.h"
 #include "ScopeWindowHost.h"
 #include "ScopeWindowKeys.h"
@@ -74,6 +75,9 @@ class TfrmOSCChild : public QWidget {
 
     // The controls under their form names, and the last full rendering of the screen.
     const ScopeWindowControls& Controls() const { return c_; }
+    // The reference, persistence, gate and mask test items and notes.
+    const ScopeWindowAnalysis& Analysis() const { return *analysis_; }
+    const ScopeWindowModel& WindowModel() const { return window_; }
     const ScopeRaster& ScopeBitmap() const { return pictures_.Bitmap(); }
     // The screen in a window of its own, while "Large View" has it open.
     LargeScopeView* LargeView() const { return largeView_; }
@@ -128,6 +132,7 @@ class TfrmOSCChild : public QWidget {
     HistoryExportJob historyExport_;
     // Delivers the trend recorder's ticks while a log is open.
     QTimer trendTicks_;
+    std::unique_ptr<ScopeWindowAnalysis> analysis_;
 };
 
 }  // namespace wavetrak

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/FileIo.h"
+#include "scope/trend/TrendExtraColumns.h"
 #include "scope/trend/TrendLine.h"
 
 namespace wavetrak {
@@ -72,9 +73,12 @@ bool IsTrendLogHeader(std::string_view line) {
            std::equal(expected.begin(), expected.begin() + PlottedFields, fields.begin());
 }
 
+// A line has the header's fields; a field after the measurements may itself be quoted with
+// commas in it, so there only too few fields are wrong.
 bool AddLine(std::string_view line, std::size_t fieldCount, TrendSeries& series) {
     const std::vector<std::string_view> fields = Fields(line);
-    if (fields.size() != fieldCount) return false;
+    if (fieldCount == PlottedFields ? fields.size() != fieldCount : fields.size() < fieldCount)
+        return false;
     const std::optional<std::int64_t> stamp = TrendLogStampMs(fields[0]);
     if (!stamp) return false;
     TrendSeries::Values values{};

@@ -297,12 +297,34 @@ void ScopeScreenTest::popupMenuHoldsItsItemsInOrder() {
         items << (action->isSeparator() ? QString("-") : action->text()) +
                      (action->isVisible() ? "" : " (hidden)");
     }
-    QCOMPARE(items, QStringList({"Wavetrak Data Save", "Waveform Capture", "-",
-                                 "CH1 Waveform ON/OFF", "CH2 Waveform ON/OFF",
-                                 "Arith Waveform ON/OFF", "Recall Waveform ON/OFF (hidden)",
-                                 "Go-Nogo Range ON/OFF (hidden)", "-", "Copy Picture",
-                                 "Save Picture As...", "Export...", "-", "Export History...",
-                                 "Start Trend Log...", "Stop Trend Log", "-", "Large View"}));
+    QCOMPARE(items, QStringList({"Wavetrak Data Save",
+                                 "Waveform Capture",
+                                 "-",
+                                 "CH1 Waveform ON/OFF",
+                                 "CH2 Waveform ON/OFF",
+                                 "Arith Waveform ON/OFF",
+                                 "Recall Waveform ON/OFF (hidden)",
+                                 "Go-Nogo Range ON/OFF (hidden)",
+                                 "-",
+                                 "Copy Picture",
+                                 "Save Picture As...",
+                                 "Export...",
+                                 "-",
+                                 "Export History...",
+                                 "Start Trend Log...",
+                                 "Stop Trend Log",
+                                 "-",
+                                 "Large View",
+                                 "-",
+                                 "Set as Reference",
+                                 "Load Reference...",
+                                 "Clear Reference",
+                                 "Persistence",
+                                 "Persistence Frames",
+                                 "Clear Persistence",
+                                 "Gate",
+                                 "Mask Test...",
+                                 "Mask Test"}));
     QCOMPARE(c.CopyPicture->shortcut(), QKeySequence("Ctrl+Shift+C"));
 
     SendMouse(c.PaintBox1, QEvent::MouseButtonPress, QPoint(100, 100), Qt::RightButton,

@@ -1,8 +1,12 @@
 #include "ScopeWindowHistoryTest.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +24,7 @@
 #include "ScopeScreen.h"
 #include "TrendPlot.h"
 #include "files/HistoryExport.h"
+#include "scope/gate/MeasurementGate.h"
 #include "scope/trend/TrendLine.h"
 #include "scope/trend/TrendPlotPicture.h"
 
@@ -319,6 +324,76 @@ void ScopeWindowHistoryTest::pictureKeysSendTheirControlsCommands() {
     c.Memo1->setFocus();
     QTest::keyClick(c.Memo1, Qt::Key(keys.back()));
     QCOMPARE(Sent().size(), before);
+}
+
+// The items come after every other item of the popup, in their order, and the notes
+// under the table follow them.
+void ScopeWindowHistoryTest::analysisItemsEndThePopupAndReachTheModel() {
+    TfrmOSCChild* window = OpenRunning(0);
+    const ScopeWindowAnalysis& analysis = window->Analysis();
+    QStringList captions;
+    for (const QAction* action : window->Controls().PopupMenu1->actions()) {
+        captions << (action->isSeparator() ? QString("-") : action->text());
+    }
+    const QStringList ending{"-",
+                             "Set as Reference",
+                             "Load Reference...",
+                             "Clear Reference",
+                             "Persistence",
+                             "Persistence Frames",
+                             "Clear Persistence",
+                             "Gate",
+                             "Mask Test...",
+                             "Mask Test"};
+    QCOMPARE(captions.mid(captions.size() - ending.size()), ending);
+    QVERIFY(!analysis.ClearReference->isEnabled());
+
+    for (int level : {100, 120, 140}) Acquire(level);
+    analysis.SetAsReference->trigger();
+    QVERIFY(analysis.ClearReference->isEnabled());
+    QVERIFY(analysis.AnalysisNotes->text().startsWith("REF  CH1 PP "));
+    QVERIFY(window->Model().Reference());
+    QCOMPARE(int(window->Model().Reference()->Ch1Data[0]), 140);
+
+    analysis.PersistenceFrames->actions().at(0)->trigger();  // 10
+    analysis.Persistence->trigger();
+    QVERIFY(analysis.Persistence->isChecked());
+    QCOMPARE(window->WindowModel().Persistence().Frames(), std::size_t{3});
+    Acquire(160);
+    QCOMPARE(window->WindowModel().Persistence().Frames(), std::size_t{4});
+
+    analysis.Gate->trigger();
+    QVERIFY(window->Model().Gated());
+    const CursorState& cursors = window->Model().Display().Cursors;
+    QVERIFY(window->Model().Parameters() == MeasureGate(window->Frame(), window->Model().Display(),
+                                                        cursors.CursorX1, cursors.CursorX2));
+
+    analysis.ClearReference->trigger();
+    QVERIFY(!window->Model().Reference());
+    QVERIFY(analysis.AnalysisNotes->text().isEmpty());
+}
+
+void ScopeWindowHistoryTest::maskFailureStopsTheRunAsTheButtonWould() {
+    TfrmOSCChild* window = OpenRunning(0);
+    const ScopeWindowAnalysis& analysis = window->Analysis();
+    Acquire(100);
+    analysis.SetAsReference->trigger();
+    analysis.MaskSettings->trigger();
+    auto* dialog = window->findChild<QDialog*>("MaskDialog");
+    QVERIFY(dialog);
+    dialog->findChild<QDoubleSpinBox*>("MaskVolts")->setValue(0.0001);
+    dialog->findChild<QCheckBox*>("MaskStop")->setChecked(true);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    analysis.MaskTest->trigger();
+    QVERIFY(analysis.MaskTest->isChecked());
+
+    Acquire(100);
+    QVERIFY(host_->link.IsPolling());
+    QCOMPARE(analysis.AnalysisNotes->text().section('\n', 1), QString("Mask: 1 passed, 0 failed"));
+    Acquire(130);
+    QVERIFY(!host_->link.IsPolling());
+    QCOMPARE(window->Controls().BitBtn1->text(), QString("RUN"));
+    QVERIFY(analysis.AnalysisNotes->toolTip().contains("Mask: 1 passed, 1 failed; first FAIL CH1"));
 }
 
 }  // namespace wavetrak::testing

@@ -18,6 +18,8 @@ class ScopeWindowHistoryTest : public ScopeWindowFixture {
     void trendLogFailuresLeaveTheRunGoing();
     void pictureKeysSendTheirControlsCommands_data();
     void pictureKeysSendTheirControlsCommands();
+    void analysisItemsEndThePopupAndReachTheModel();
+    void maskFailureStopsTheRunAsTheButtonWould();
 
   private:
     TfrmOSCChild* OpenRunning(int slot);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "TempFolder.h"
+#include "scope/trend/TrendExtraColumns.h"
 #include "scope/trend/TrendLine.h"
 
 namespace wavetrak {
@@ -64,6 +65,23 @@ TEST(TrendLogReader, ReadsTheLinesTheLogWrote) {
                             << LogLine("2024-03-06 00:00:02.000", "3", "", older);  // no line end
         ReadLog(path);
     }
+}
+
+// A log with the mask test's column: the plot reads the measurements before it.
+TEST(TrendLogReader, ReadsALogWithTheExtraColumns) {
+    TempFolder folder;
+    const auto path = folder / "trend.csv";
+    std::ofstream(path) << TrendLogHeaderWithExtras() << '\n'
+                        << LogLine("2024-03-05 10:00:00.000", "1", "2") << ",pass\n"
+                        << LogLine("2024-03-05 10:00:01.000", "3", "4") << ",\n";
+    const TrendLogRead read = ReadTrendLog(path);
+    ASSERT_TRUE(read.series) << read.error;
+    ASSERT_EQ(read.series->Points().size(), 2u);
+    EXPECT_DOUBLE_EQ(read.series->Points()[1].values[CWIDMCH2], 4);
+    std::ofstream(path) << TrendLogHeaderWithExtras() << '\n'
+                        << LogLine("2024-03-05 10:00:00.000", "1", "2") << '\n';
+    EXPECT_NE(ReadTrendLog(path).error.find("line 2 is damaged"), std::string::npos)
+        << "a line without the column";
 }
 
 TEST(TrendLogReader, ADamagedLogIsRefusedByName) {

@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "TestColors.h"
 #include "scope/ModelDate.h"
+#include "scope/gate/MeasurementGate.h"
+#include "scope/maths/ChannelMaths.h"
+#include "scope/reference/ReferenceTrace.h"
+#include "scope/trend/TrendExtraColumns.h"
 #include "scope/trend/TrendLine.h"
+#include "scope/view/ScopePictures.h"
 
 namespace wavetrak {
 namespace {
@@ -364,6 +370,169 @@ TEST_F(ScopeWindowModelTest, ASerialCaptureEndsThroughTheHost) {
     const ScopeWindowUpdate shown = window.PictureRead(true);
     EXPECT_TRUE(shown.capture->saveEnabled);
     EXPECT_FALSE(shown.hostControlsEnabled);
+}
+
+// --- Reference, persistence, gate and mask test ---
+
+// Both channels flat at the code, 2 mV/div (0.08 mV a code), 2 ns/div.
+TScopeFrame Flat(std::uint16_t code) {
+    TScopeFrame frame = ZeroFrame();
+    frame.Ch1Data.fill(code);
+    frame.Ch2Data.fill(code);
+    return frame;
+}
+
+class ScopeWindowAnalysisTest : public ScopeWindowModelTest {
+  protected:
+    ScopeWindowUpdate Traced(const TScopeFrame& frame) {
+        ++replies;
+        return window.FrameArrived(frame, true, replies, 1000 * replies);
+    }
+    void Run() {
+        window.PressRun(false);
+        window.RunStarted();
+    }
+};
+
+TEST_F(ScopeWindowAnalysisTest, MaskCountsFramesMadeToPassAndFailAndLogsEachResult) {
+    window.SetReference(Flat(100));
+    window.SetMaskSettings({0.001, 0.0}, false);
+    window.SetMaskTest(true);
+    window.StartTrendLog("trend.csv", 0);
+    TScopeFrame failing = Flat(100);
+    failing.Ch2Data[7] = 150;  // 4 mV off, the tolerance is 1 mV
+    failing.Ch2Data[9] = 150;
+    Run();
+    Traced(Flat(101));  // 0.08 mV off: within
+    Traced(failing);
+    const ScopeWindowUpdate last = Traced(Flat(100));
+    EXPECT_EQ(window.MaskCounts().Passed(), 2u);
+    EXPECT_EQ(window.MaskCounts().Failed(), 1u);
+    EXPECT_EQ(last.run, RunRequest::None) << "no stop unless asked";
+    ASSERT_TRUE(last.analysis);
+    EXPECT_EQ(last.analysis->maskLine.rfind("Mask: 2 passed, 1 failed; first FAIL CH2 point 7", 0),
+              0u)
+        << last.analysis->maskLine;
+    ASSERT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(log.lines[0], TrendLogHeaderWithExtras());
+    EXPECT_TRUE(log.lines[1].ends_with(",pass"));
+    EXPECT_TRUE(log.lines[2].ends_with(",fail"));
+
+    window.SetMaskSettings({0.001, 0.0}, true);
+    EXPECT_EQ(window.MaskCounts().Failed(), 0u) << "new settings count anew";
+    const ScopeWindowUpdate stopped = Traced(failing);
+    EXPECT_EQ(stopped.run, RunRequest::Stop);
+    ASSERT_TRUE(stopped.runCaption && stopped.view);
+    EXPECT_EQ(stopped.runCaption->text, "RUN");
+    EXPECT_FALSE(window.RunsHere(true));
+}
+
+TEST_F(ScopeWindowAnalysisTest, WithoutReferenceOrLimitsNothingIsTested) {
+    window.SetMaskTest(true);
+    window.StartTrendLog("trend.csv", 0);
+    Run();
+    Traced(Flat(100));
+    EXPECT_EQ(window.MaskCounts().Passed() + window.MaskCounts().Failed(), 0u);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_TRUE(log.lines[1].ends_with(",")) << "an empty field";
+}
+
+// The map of the last N frames as the run slides on is the map of those frames alone.
+TEST_F(ScopeWindowAnalysisTest, PersistenceHoldsTheLastFramesAsTheRunGoesOn) {
+    window.SetPersistenceFrames(2);
+    window.SetPersistence(true);
+    Run();
+    for (std::uint16_t code : {120, 140, 160, 180}) Traced(Flat(code));
+    PersistenceMap expected;
+    expected.Add(window.History().At(2)->frame);
+    expected.Add(window.History().At(3)->frame);
+    const PersistenceMap& held = window.Persistence();
+    EXPECT_EQ(held.Frames(), 2u);
+    for (int row = 0; row < PersistenceMap::Height; ++row) {
+        for (int column = 0; column < PersistenceMap::Width; ++column) {
+            ASSERT_DOUBLE_EQ(held.Shade(1, column, row), expected.Shade(1, column, row))
+                << column << "," << row;
+        }
+    }
+    // A history of 10 cannot give 100: the map holds 9 as the run goes on.
+    window.SetPersistenceFrames(100);
+    for (std::uint16_t code = 100; code < 112; ++code) Traced(Flat(code));
+    EXPECT_EQ(window.Persistence().Frames(), 9u);
+    // Switched on after the run, all of the history at once.
+    window.SetPersistence(false);
+    window.SetPersistenceFrames(0);
+    window.SetPersistence(true);
+    EXPECT_EQ(window.Persistence().Frames(), 10u);
+    EXPECT_EQ(window.ClearPersistence().analysis->persistence, true);
+    EXPECT_EQ(window.Persistence().Frames(), 0u);
+}
+
+TEST_F(ScopeWindowAnalysisTest, ReferenceMathsHoldOverFramesAndEndWithTheReference) {
+    ScopeViewModel& view = window.View();
+    EXPECT_EQ(view.SetMathMode(MathCh1MinusReference).redraw, RedrawNothing)
+        << "no reference to subtract";
+    EXPECT_EQ(view.Frame().MathMode, MathOff);
+    const ScopeWindowUpdate set = window.SetReference(Flat(100));
+    ASSERT_TRUE(set.analysis);
+    EXPECT_TRUE(set.analysis->reference);
+    EXPECT_EQ(set.analysis->referenceLine.rfind("REF  CH1 PP ", 0), 0u);
+    view.SetMathMode(MathCh1MinusReference);
+    window.FrameArrived(Flat(104), false, replies, 0);  // the instrument's maths are off
+    EXPECT_EQ(view.Frame().MathMode, MathCh1MinusReference);
+    EXPECT_EQ(view.Frame().MathData[0], 130 + 4);
+    EXPECT_EQ(view.Frame().Ch1Off, 1);
+    window.ClearReference();
+    EXPECT_EQ(view.Frame().MathMode, MathOff);
+    EXPECT_FALSE(window.Analysis().reference);
+}
+
+TEST_F(ScopeWindowAnalysisTest, GateMeasuresBetweenTheTimeCursorsAsTheyMove) {
+    TScopeFrame frame = Flat(100);
+    for (std::size_t i = 0; i < TracePoints; ++i) frame.Ch1Data[i] = i % 50 < 25 ? 150 : 50;
+    window.FrameArrived(frame, false, replies, 0);
+    ScopeViewModel& view = window.View();
+    EXPECT_TRUE(window.SetGate(true).analysis->gate);
+    view.SelectCursorType(CursorTime);
+    const auto gated = [&] {
+        const CursorState& cursors = view.Display().Cursors;
+        return MeasureGate(view.Frame(), view.Display(), cursors.CursorX1, cursors.CursorX2);
+    };
+    EXPECT_EQ(view.Parameters(), gated());
+    view.PressMouse(MouseButton::Left, view.Display().Cursors.CursorX2, 100);
+    view.MoveMouse(120, 100);
+    EXPECT_EQ(view.Parameters(), gated()) << "while dragged";
+    EXPECT_EQ(view.Parameters()[CFREQCH1], GateShortOfPeriodText);
+    window.SetGate(false);
+    EXPECT_NE(view.Parameters()[CFREQCH1], GateShortOfPeriodText);
+}
+
+// The window's bitmap: the gate's shading and the reference under the live traces.
+TEST_F(ScopeWindowAnalysisTest, PictureLaysTheGateAndTheReferenceUnderTheLiveTraces) {
+    const DisplayColors colors = TestColors();
+    window.FrameArrived(Flat(150), false, replies, 0);
+    window.SetReference(Flat(120));
+    const ScopeWindowUpdate gated = window.SetGate(true);
+    ScopePictures pictures;
+    pictures.Paint(window.View(), *gated.view, colors);
+    const ScopeViewModel& view = window.View();
+    ScopeRaster expected;
+    RenderScope(view.Frame(), view.Display(), colors, expected, [&](ScopeRaster& raster) {
+        DrawGateShading(view.Display().Cursors.CursorX1, view.Display().Cursors.CursorX2, raster);
+        DrawReferenceTraces(*view.Reference(), view.Frame(), view.Display(), colors, raster);
+    });
+    EXPECT_EQ(pictures.Bitmap(), expected);
+    // Code 120 lies on row 11 + round(1.2 x 106) = 138, beside code 150 on row 102 (CH2
+    // drawn over CH1): a dot for each group of four points, less the first in the margin.
+    const auto inRow = [&](int row, ColorRef color) {
+        int count = 0;
+        for (int x = 0; x < ScopeRaster::Width; ++x)
+            count += pictures.Bitmap().Pixel(x, row) == color;
+        return count;
+    };
+    EXPECT_EQ(inRow(138, colors.Reference), 124);
+    EXPECT_EQ(inRow(102, colors.Ch2), 124);
+    EXPECT_EQ(pictures.Bitmap().Pixel(150, 200), GateShadeColor);
+    EXPECT_EQ(pictures.Bitmap().Pixel(250, 200), BlackColor);
 }
 
 }  // namespace

@@ -22,11 +22,14 @@ std::uint8_t OwnGridStyle(std::uint8_t setting) {
     return setting <= 2 ? static_cast<std::uint8_t>(2 - setting) : std::uint8_t{0};
 }
 
+// Each part times the shade (0..1), rounded; in 1/65536 steps, which a part of 255 cannot
+// tell from the exact product.
 ColorRef ShadedColor(ColorRef color, double shade) {
+    const auto fixed = static_cast<std::uint32_t>(std::clamp(shade, 0.0, 1.0) * 65536.0 + 0.5);
     ColorRef scaled = 0;
     for (int shift : {0, 8, 16}) {
-        const double part = static_cast<double>((color >> shift) & 0xFFu) * shade;
-        scaled |= static_cast<ColorRef>(std::clamp(std::nearbyint(part), 0.0, 255.0)) << shift;
+        const std::uint32_t part = (color >> shift) & 0xFFu;
+        scaled |= std::min<std::uint32_t>((part * fixed + 32768u) >> 16, 255u) << shift;
     }
     return scaled;
 }
@@ -48,24 +51,30 @@ PersistenceMap::PersistenceMap(PersistenceOptions options) : options_(options) {
 void PersistenceMap::Clear() {
     for (std::size_t map = 0; map < 2; ++map) {
         weights_[map].assign(static_cast<std::size_t>(Width) * Height, 0.0);
-        touched_[map].assign(static_cast<std::size_t>(Width) * Height, false);
+        hits_[map].assign(static_cast<std::size_t>(Width) * Height, 0);
         heaviest_[map] = 0;
     }
     frames_ = 0;
 }
 
-void PersistenceMap::Add(const TScopeFrame& frame) {
+template <typename Visit>
+void PersistenceMap::TraceFrame(const TScopeFrame& frame, Visit visit) {
     const ScopeDisplayState state = DisplayAtOwnScales(frame);
-    for (std::size_t map = 0; map < 2; ++map) {
-        if (options_.decay < 1.0) {
-            for (double& w : weights_[map]) w *= options_.decay;
-            heaviest_[map] *= options_.decay;
-        }
-    }
+    // The scratch is black between traces: the rows a scan read are cleared after it, and a
+    // line stays within the rows its points span (a margin pixel is never read).
     const auto traced = [&](std::size_t map, const TracePath& path) {
-        scratch_.FillRect(0, 0, ScopeRaster::Width, ScopeRaster::Height, BlackColor);
         DrawTracePath(path, HitInk, scratch_);
-        AddTrace(map, scratch_);
+        std::int64_t top = path.start.y, bottom = path.start.y;
+        for (const RasterPoint& point : path.points) {
+            top = std::min(top, point.y);
+            bottom = std::max(bottom, point.y);
+        }
+        const int first = static_cast<int>(std::clamp<std::int64_t>(top - PlotTop, 0, Height));
+        const int last =
+            static_cast<int>(std::clamp<std::int64_t>(bottom - PlotTop + 1, 0, Height));
+        visit(map, first, last);
+        scratch_.FillRect(0, PlotTop + first, ScopeRaster::Width, PlotTop + last, BlackColor);
+        ClearMargins();
     };
     if (frame.DisplayFormat != 0) {
         traced(0, XYPlotPath(frame, state));
@@ -73,17 +82,68 @@ void PersistenceMap::Add(const TScopeFrame& frame) {
         if (frame.Ch1Off == 0) traced(0, ChannelTracePath(frame, state, 1));
         if (frame.Ch2Off == 0) traced(1, ChannelTracePath(frame, state, 2));
     }
+}
+
+void PersistenceMap::Add(const TScopeFrame& frame) {
+    for (std::size_t map = 0; map < 2; ++map) {
+        if (options_.decay < 1.0) {
+            for (double& w : weights_[map]) w *= options_.decay;
+            heaviest_[map] *= options_.decay;
+        }
+    }
+    TraceFrame(frame, [this](std::size_t map, int top, int bottom) { AddTrace(map, top, bottom); });
     ++frames_;
 }
 
-void PersistenceMap::AddTrace(std::size_t map, const ScopeRaster& drawn) {
-    for (int row = 0; row < Height; ++row) {
+void PersistenceMap::Remove(const TScopeFrame& frame, std::size_t age) {
+    if (frames_ == 0) return;
+    const double weight = std::pow(options_.decay, static_cast<double>(age));
+    TraceFrame(frame, [this, weight](std::size_t map, int top, int bottom) {
+        RemoveTrace(map, top, bottom, weight);
+    });
+    for (std::size_t map = 0; map < 2; ++map) {
+        heaviest_[map] = *std::max_element(weights_[map].begin(), weights_[map].end());
+    }
+    --frames_;
+}
+
+bool PersistenceMap::TakeHit(int column, int row) const {
+    const std::uint32_t word =
+        scratch_.Pixels()[static_cast<std::size_t>(PlotTop + row) * ScopeRaster::Width +
+                          static_cast<std::size_t>(PlotLeft + column)];
+    return (word & 0xFFFFFFu) != 0;
+}
+
+// A trace clamped to the rows just outside the plot, or begun in the left margin, leaves
+// pixels the scans never read.
+void PersistenceMap::ClearMargins() {
+    scratch_.FillRect(0, 0, ScopeRaster::Width, PlotTop, BlackColor);
+    scratch_.FillRect(0, PlotBottom, ScopeRaster::Width, ScopeRaster::Height, BlackColor);
+    scratch_.FillRect(0, PlotTop, PlotLeft, PlotBottom, BlackColor);
+    scratch_.FillRect(PlotLeft + Width, PlotTop, ScopeRaster::Width, PlotBottom, BlackColor);
+}
+
+void PersistenceMap::AddTrace(std::size_t map, int top, int bottom) {
+    for (int row = top; row < bottom; ++row) {
         for (int column = 0; column < Width; ++column) {
-            if (drawn.Pixel(PlotLeft + column, PlotTop + row) == BlackColor) continue;
+            if (!TakeHit(column, row)) continue;
             const std::size_t i = Index(column, row);
             weights_[map][i] += 1.0;
-            touched_[map][i] = true;
+            ++hits_[map][i];
             heaviest_[map] = std::max(heaviest_[map], weights_[map][i]);
+        }
+    }
+}
+
+void PersistenceMap::RemoveTrace(std::size_t map, int top, int bottom, double weight) {
+    for (int row = top; row < bottom; ++row) {
+        for (int column = 0; column < Width; ++column) {
+            if (!TakeHit(column, row)) continue;
+            const std::size_t i = Index(column, row);
+            if (hits_[map][i] == 0) continue;
+            // The last hit gone leaves nothing, not what rounding left of the sums.
+            weights_[map][i] =
+                --hits_[map][i] == 0 ? 0.0 : std::max(weights_[map][i] - weight, 0.0);
         }
     }
 }
@@ -93,7 +153,7 @@ double PersistenceMap::Shade(int channel, int column, int row) const {
         return 0;
     const auto map = static_cast<std::size_t>(channel - 1);
     const std::size_t i = Index(column, row);
-    if (!touched_[map][i]) return 0;
+    if (hits_[map][i] == 0) return 0;
     const double relative = heaviest_[map] > 0 ? weights_[map][i] / heaviest_[map] : 0;
     return std::max(options_.floor, std::sqrt(std::clamp(relative, 0.0, 1.0)));
 }
@@ -118,21 +178,39 @@ void AddHistory(PersistenceMap& map, const FrameHistory& history, std::size_t co
     for (std::size_t age = first; age < size; ++age) map.Add(history.At(age)->frame);
 }
 
+void DrawPersistenceShading(const PersistenceMap& map, const DisplayColors& colors,
+                            ScopeRaster& raster) {
+    map.DrawShading(colors, raster);
+}
+
+// Shade() for each point hit, without its checks: the picture visits every point.
+void PersistenceMap::DrawShading(const DisplayColors& colors, ScopeRaster& raster) const {
+    const ColorRef inks[2] = {colors.Ch1, colors.Ch2};
+    const double scale[2] = {heaviest_[0] > 0 ? 1.0 / heaviest_[0] : 0.0,
+                             heaviest_[1] > 0 ? 1.0 / heaviest_[1] : 0.0};
+    for (std::size_t i = 0; i < weights_[0].size(); ++i) {
+        if ((hits_[0][i] | hits_[1][i]) == 0) continue;
+        ColorRef ink = 0;
+        for (std::size_t map = 0; map < 2; ++map) {
+            if (hits_[map][i] == 0) continue;
+            const double relative = std::clamp(weights_[map][i] * scale[map], 0.0, 1.0);
+            // Below the floor's square the root is not needed.
+            const double shade =
+                relative <= options_.floor * options_.floor ? options_.floor : std::sqrt(relative);
+            ink = BrighterOf(ink, ShadedColor(inks[map], shade));
+        }
+        const auto row = static_cast<int>(i / Width);
+        const auto column = static_cast<int>(i % Width);
+        raster.SetPixel(PlotLeft + column, PlotTop + row, ink);
+    }
+}
+
 ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newest,
                               const DisplayColors& colors) {
     const ScopeDisplayState state = DisplayAtOwnScales(newest);
     ScopeRaster raster;
     DrawGrid(state.GridStyle, colors.Grid, raster);
-    for (int row = 0; row < PersistenceMap::Height; ++row) {
-        for (int column = 0; column < PersistenceMap::Width; ++column) {
-            const double s1 = map.Shade(1, column, row);
-            const double s2 = map.Shade(2, column, row);
-            if (s1 == 0 && s2 == 0) continue;
-            const ColorRef ink =
-                BrighterOf(ShadedColor(colors.Ch1, s1), ShadedColor(colors.Ch2, s2));
-            raster.SetPixel(PlotLeft + column, PlotTop + row, ink);
-        }
-    }
+    DrawPersistenceShading(map, colors, raster);
     DrawChannelMarks(newest, state, colors, raster);
     DrawTriggerPosMark(state.TriggerPosition, raster);
     return raster;

@@ -33,6 +33,10 @@ class PersistenceMap {
     explicit PersistenceMap(PersistenceOptions options = {});
 
     void Add(const TScopeFrame& frame);
+    // Takes back a frame added age frames before the newest (0 the newest), so the map
+    // holds the last N frames of a window as it slides on: the frame's hits leave with the
+    // weight decay has left them.
+    void Remove(const TScopeFrame& frame, std::size_t age);
     void Clear();
     std::size_t Frames() const { return frames_; }
 
@@ -40,16 +44,27 @@ class PersistenceMap {
     // through; otherwise floor..1 by the square root of its weight against the heaviest
     // point's, so the most visited point is at 1 and a single old hit at the floor.
     double Shade(int channel, int column, int row) const;
+    // The shaded points over the raster (DrawPersistenceShading).
+    void DrawShading(const DisplayColors& colors, ScopeRaster& raster) const;
 
   private:
-    void AddTrace(std::size_t map, const ScopeRaster& drawn);
+    // Draws each shown trace of the frame at its own scales into the scratch and hands
+    // visit the map and the plot rows it spans.
+    template <typename Visit>
+    void TraceFrame(const TScopeFrame& frame, Visit visit);
+    // Whether the trace drawn passed through the point.
+    bool TakeHit(int column, int row) const;
+    void ClearMargins();
+    void AddTrace(std::size_t map, int top, int bottom);
+    void RemoveTrace(std::size_t map, int top, int bottom, double weight);
     std::size_t Index(int column, int row) const {
         return static_cast<std::size_t>(row) * Width + static_cast<std::size_t>(column);
     }
 
     PersistenceOptions options_;
     std::vector<double> weights_[2];
-    std::vector<bool> touched_[2];
+    // How many of the frames in the map passed through each point.
+    std::vector<std::uint32_t> hits_[2];
     double heaviest_[2] = {0, 0};
     std::size_t frames_ = 0;
     ScopeRaster scratch_;
@@ -67,5 +82,10 @@ void AddHistory(PersistenceMap& map, const FrameHistory& history, std::size_t co
 // passed), then the newest frame's channel and trigger markers.
 ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newest,
                               const DisplayColors& colors);
+
+// The shaded points alone, over what the raster holds: a window's screen lays them under
+// its live traces.
+void DrawPersistenceShading(const PersistenceMap& map, const DisplayColors& colors,
+                            ScopeRaster& raster);
 
 }  // namespace wavetrak

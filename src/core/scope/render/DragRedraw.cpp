@@ -6,7 +6,14 @@ namespace wavetrak {
 
 void RenderSceneWithoutCursors(const TScopeFrame& frame, const ScopeDisplayState& state,
                                const DisplayColors& colors, ScopeRaster& raster) {
+    RenderSceneWithoutCursors(frame, state, colors, raster, {});
+}
+
+void RenderSceneWithoutCursors(const TScopeFrame& frame, const ScopeDisplayState& state,
+                               const DisplayColors& colors, ScopeRaster& raster,
+                               const ScreenUnderlay& underlay) {
     DrawGrid(state.GridStyle, colors.Grid, raster);
+    if (underlay) underlay(raster);
     DrawWaveforms(frame, state, colors, raster);
     DrawTriggerPosMark(state.TriggerPosition, raster);
     if (TriggersOnChannel(frame)) {

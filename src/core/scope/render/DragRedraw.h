@@ -4,6 +4,7 @@
 #include "base/ScopeFrame.h"
 #include "scope/frame/ScopeDisplayState.h"
 #include "scope/render/ScopeRaster.h"
+#include "scope/render/ScopeRenderer.h"
 
 namespace wavetrak {
 
@@ -14,6 +15,10 @@ namespace wavetrak {
 // The scene without cursors, kept as the background of a cursor drag.
 void RenderSceneWithoutCursors(const TScopeFrame& frame, const ScopeDisplayState& state,
                                const DisplayColors& colors, ScopeRaster& raster);
+// The same with the window's underlay right after the graticule, as RenderScope draws it.
+void RenderSceneWithoutCursors(const TScopeFrame& frame, const ScopeDisplayState& state,
+                               const DisplayColors& colors, ScopeRaster& raster,
+                               const ScreenUnderlay& underlay);
 
 // The cursors drawn onto the screen picture, which the caller has just copied from the
 // scene without cursors.

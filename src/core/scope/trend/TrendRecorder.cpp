@@ -4,12 +4,15 @@
 
 namespace wavetrak {
 
-TrendLogUpdate TrendRecorder::Start(const std::filesystem::path& path, std::int64_t stampMs) {
-    const std::string error = output_.Start(path, TrendLogHeader());
+TrendLogUpdate TrendRecorder::Start(const std::filesystem::path& path, std::int64_t stampMs,
+                                    bool extraColumns) {
+    const std::string error =
+        output_.Start(path, extraColumns ? TrendLogHeaderWithExtras() : TrendLogHeader());
     if (!error.empty())
         return {State(), false, std::nullopt, "The trend log cannot be written.\n" + error};
     series_.Clear();
     lastFlushMs_ = stampMs;
+    extraColumns_ = extraColumns;
     return {State(), true, true, {}};
 }
 
@@ -19,9 +22,13 @@ TrendLogUpdate TrendRecorder::Stop() {
 }
 
 TrendLogUpdate TrendRecorder::Append(std::int64_t stampMs, const ParameterLabels& labels,
-                                     const MoreMeasurements& more, bool pageShown) {
+                                     const MoreMeasurements& more, bool pageShown,
+                                     const TrendExtraFields& extras) {
     if (!output_.IsOpen()) return {};
-    const std::string error = output_.Append(TrendLogLine(LocalTimeStamp(stampMs), labels, more));
+    const std::string stamp = LocalTimeStamp(stampMs);
+    const std::string error =
+        output_.Append(extraColumns_ ? TrendLogLineWithExtras(stamp, labels, more, extras)
+                                     : TrendLogLine(stamp, labels, more));
     if (!error.empty()) {
         TrendLogUpdate stopped = Stop();
         stopped.error = "The trend log has stopped; the lines written before are kept.\n" + error;

@@ -7,6 +7,7 @@
 
 #include "scope/measure/Measurements.h"
 #include "scope/measure/MoreMeasurements.h"
+#include "scope/trend/TrendExtraColumns.h"
 #include "scope/trend/TrendLogOutput.h"
 #include "scope/trend/TrendSeries.h"
 
@@ -44,13 +45,18 @@ class TrendRecorder {
 
     explicit TrendRecorder(TrendLogOutput& output) : output_(output) {}
 
-    // A file that cannot be written is reported; no log runs then.
-    TrendLogUpdate Start(const std::filesystem::path& path, std::int64_t stampMs);
+    // A file that cannot be written is reported; no log runs then. With extra columns the
+    // header and every line carry them after the measurements; without, the log is as it
+    // always was.
+    TrendLogUpdate Start(const std::filesystem::path& path, std::int64_t stampMs,
+                         bool extraColumns = false);
     TrendLogUpdate Stop();
     // The line of a frame's measurements; the state is shown again only where the page
     // is in view. A full disk ends the log with a message; every line before stays.
     TrendLogUpdate Append(std::int64_t stampMs, const ParameterLabels& labels,
-                          const MoreMeasurements& more, bool pageShown);
+                          const MoreMeasurements& more, bool pageShown,
+                          const TrendExtraFields& extras = {});
+    bool ExtraColumns() const { return extraColumns_; }
     // A tick: starts the write-out when a second has passed since the last one (or the
     // clock went back).
     void FlushDue(std::int64_t stampMs);
@@ -62,6 +68,7 @@ class TrendRecorder {
     TrendLogOutput& output_;
     TrendSeries series_;
     std::int64_t lastFlushMs_ = 0;
+    bool extraColumns_ = false;
 };
 
 }  // namespace wavetrak

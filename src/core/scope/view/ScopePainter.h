@@ -4,6 +4,7 @@
 #include "base/ScopeFrame.h"
 #include "scope/frame/ScopeDisplayState.h"
 #include "scope/render/ScopeRaster.h"
+#include "scope/render/ScopeRenderer.h"
 #include "scope/render/ScopeScene.h"
 #include "scope/view/ScopeViewUpdate.h"
 
@@ -13,7 +14,8 @@ namespace wavetrak {
 // its flags. bitmap is the window's ScopeBitmap, screen the picture its paint box shows.
 void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
                       const ScopeDisplayState& state, const DisplayColors& colors,
-                      ScopeRaster& bitmap, ScopeRaster& screen);
+                      ScopeRaster& bitmap, ScopeRaster& screen,
+                      const ScreenUnderlay& underlay = {});
 
 // The same redraw on the scene of each picture, for drawing them at another size.
 void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,

@@ -6,7 +6,9 @@
 #include "base/CommandCodes.h"
 #include "scope/frame/FrameTexts.h"
 #include "scope/frame/TriggerLevelReadout.h"
+#include "scope/gate/MeasurementGate.h"
 #include "scope/maths/ChannelMaths.h"
+#include "scope/reference/ReferenceMaths.h"
 #include "scope/render/ChannelTraces.h"
 #include "scope/render/ScreenGeometry.h"
 #include "scope/view/ScopeHitTest.h"
@@ -67,6 +69,7 @@ ScopeViewUpdate ScopeViewModel::LoadFrame(const TScopeFrame& source) {
     // (a plain record, so assigning it to itself is harmless).
     sourceMathPos_ = source.MathPos;
     frame_ = source;
+    ApplyReferenceMath(frame_);
     frame_.MathShown = 1;
     toggles_.ApplyTo(frame_);
     FillSelectors();
@@ -114,6 +117,7 @@ bool ScopeViewModel::RepeatsLastLoad(const TScopeFrame& source) const {
     loaded.MathData = frame_.MathData;
     loaded.MathPos = frame_.MathPos;
     loaded.MathShown = 1;
+    ApplyReferenceMath(loaded);
     toggles_.ApplyTo(loaded);
     return SameRecord(loaded, frame_);
 }
@@ -211,6 +215,12 @@ void ScopeViewModel::ClearOrComputeMath() {
 }
 
 ScopeViewUpdate ScopeViewModel::SetMathMode(std::uint8_t mode) {
+    if (MathUsesReference(mode)) {
+        if (!reference_) return Finish(RedrawNothing);
+        referenceMath_ = mode;
+    } else {
+        referenceMath_.reset();
+    }
     ApplyMathChannelDisplay(frame_, mode);
     toggles_.ForgetChannels();
     frame_.MathMode = mode;
@@ -219,14 +229,54 @@ ScopeViewUpdate ScopeViewModel::SetMathMode(std::uint8_t mode) {
     return RefreshScope();
 }
 
+// The instrument's frames know nothing of the window's own maths: they show the channels
+// as that maths does, until the user's toggles say otherwise.
+void ScopeViewModel::ApplyReferenceMath(TScopeFrame& frame) const {
+    if (!referenceMath_) return;
+    frame.MathMode = *referenceMath_;
+    ApplyMathChannelDisplay(frame, *referenceMath_);
+}
+
+ScopeViewUpdate ScopeViewModel::SetReference(const TScopeFrame& reference) {
+    reference_ = reference;
+    ClearOrComputeMath();
+    return RefreshScope();
+}
+
+ScopeViewUpdate ScopeViewModel::ClearReference() {
+    reference_.reset();
+    if (referenceMath_) return SetMathMode(MathOff);
+    return RefreshScope();
+}
+
+ScopeViewUpdate ScopeViewModel::SetGate(bool on) {
+    gate_ = on;
+    MeasureFrame();
+    return RefreshScope();
+}
+
+AnalysisLayers ScopeViewModel::Layers() const {
+    return {reference_ ? &*reference_ : nullptr, persistence_, gate_};
+}
+
 void ScopeViewModel::ComputeMath() {
     const std::optional<std::int32_t> marker =
-        ComputeMathTrace(frame_, display_.Ch1Position, display_.Ch2Position);
+        MathUsesReference(frame_.MathMode) && reference_
+            ? ComputeReferenceMathTrace(frame_, *reference_)
+            : ComputeMathTrace(frame_, display_.Ch1Position, display_.Ch2Position);
     // A maths marker being dragged stays under the pointer.
     if (marker && !IsDragging(DragMath)) display_.MathPosition = *marker;
 }
 
 void ScopeViewModel::MeasureFrame() {
+    if (gate_) {
+        // Measuring marks the frame's points valid, which the drawing reads.
+        MarkMeasuredPointsValid(frame_);
+        Assign(parameters_,
+               MeasureGate(frame_, display_, display_.Cursors.CursorX1, display_.Cursors.CursorX2),
+               ChangedParameters);
+        return;
+    }
     Assign(parameters_,
            wavetrak::MeasureFrame(frame_, display_.Ch1VoltSelection, display_.Ch2VoltSelection,
                                   display_.TimeSelection),
@@ -364,6 +414,7 @@ ScopeViewUpdate ScopeViewModel::MoveCursor(std::int32_t x, std::int32_t y) {
     cursorX = std::clamp(cursorX, PlotLeft, PlotRight);
     cursorY = std::clamp(cursorY, PlotTop, PlotBottom);
     UpdateCursorReadouts();
+    if (gate_) MeasureFrame();
     return Finish(RedrawCopyBitmap | RedrawCursorsDirect);
 }
 
@@ -443,6 +494,8 @@ ScopeViewUpdate ScopeViewModel::StepMarker(DragTargetValue target, std::int32_t 
 
 ScopeViewUpdate ScopeViewModel::RefreshScope() {
     if (frame_.DisplayFormat != 0) ClampXYPositions(display_);
+    // The gate follows the time cursors and the time scale that zooms them.
+    if (gate_) MeasureFrame();
     UpdateCursorReadouts();
     return Finish(RedrawFull);
 }

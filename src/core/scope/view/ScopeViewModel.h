@@ -13,6 +13,7 @@
 #include "scope/measure/Measurements.h"
 #include "scope/measure/MoreMeasurements.h"
 #include "scope/render/ScopeRaster.h"
+#include "scope/view/AnalysisLayers.h"
 #include "scope/view/DisplayToggles.h"
 #include "scope/view/NotesHeader.h"
 #include "scope/view/ScopeHitTest.h"
@@ -38,8 +39,24 @@ class ScopeViewModel {
     // The whole screen redrawn, for instance in new colours. During a drag the redraw
     // keeps what the drag has drawn.
     ScopeViewUpdate RefreshScope();
-    // The Math > Arithmetic choice (0 off, 1..5 the maths modes).
+    // The Math > Arithmetic choice (0 off, 1..5 the maths modes), and the window's own
+    // CH1 - REF (6) and CH2 - REF (7), which need a reference and hold for the frames
+    // loaded after them (the instrument knows nothing of them) until another mode is chosen.
     ScopeViewUpdate SetMathMode(std::uint8_t mode);
+
+    // --- Reference, gate, persistence ---
+    // The reference is drawn behind the live traces at their scales; clearing it ends a
+    // maths mode that needs it.
+    ScopeViewUpdate SetReference(const TScopeFrame& reference);
+    ScopeViewUpdate ClearReference();
+    const std::optional<TScopeFrame>& Reference() const { return reference_; }
+    // The table measures between the two time cursors only, the gate shaded on the screen.
+    ScopeViewUpdate SetGate(bool on);
+    bool Gated() const { return gate_; }
+    // The persistence drawn under the live traces, none for off; the map belongs to the
+    // caller and outlives its use here.
+    void SetPersistence(const PersistenceMap* map) { persistence_ = map; }
+    AnalysisLayers Layers() const;
     // Re-measures the parameter table; the caller redraws.
     void MeasureFrame();
     void UpdateCursorReadouts();
@@ -113,6 +130,7 @@ class ScopeViewModel {
     void FillReadouts();
     void ApplyGridSetting();
     void ClearOrComputeMath();
+    void ApplyReferenceMath(TScopeFrame& frame) const;
     // The maths trace and its marker; no redraw of its own, so the caller's update keeps
     // every change made before it.
     void ComputeMath();
@@ -151,6 +169,11 @@ class ScopeViewModel {
     std::vector<std::string> notes_;
     DisplayToggles toggles_;
     SentScales sent_;
+    std::optional<TScopeFrame> reference_;
+    // CH1 - REF or CH2 - REF chosen, for every frame loaded.
+    std::optional<std::uint8_t> referenceMath_;
+    bool gate_ = false;
+    const PersistenceMap* persistence_ = nullptr;
     // What changed since the last update was handed out.
     ScopeChange changes_ = ChangedNothing;
 };

@@ -1,6 +1,11 @@
 #include "scope/view/ScopeWindowModel.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "scope/reference/ReferenceScaling.h"
+#include "scope/reference/ReferenceTrace.h"
+#include "scope/view/AnalysisTexts.h"
 
 namespace wavetrak {
 
@@ -23,12 +28,173 @@ ScopeWindowUpdate ScopeWindowModel::FrameArrived(const TScopeFrame& frame, bool 
     ScopeWindowUpdate update;
     update.view = view_.LoadFrame(frame);
     if (!newTraces && !wasBrowsing) return update;
-    if (newTraces) {
-        history_.Keep(view_.Frame(), stampMs);
-        update.trend = trend_.Append(stampMs, view_.Parameters(), view_.MoreParameters(),
-                                     page_ == ScopePage::Trend);
+    if (!newTraces) return WithStrip(std::move(update), running);
+    history_.Keep(view_.Frame(), stampMs);
+    TrendExtraFields extras;
+    MaskDecision decision = MaskDecision::KeepRunning;
+    if (maskOn_) {
+        const std::optional<MaskResult> result = TestNewestFrame();
+        extras[TrendMaskColumn] = MaskTrendField(result);
+        if (result) {
+            decision = maskTally_.Count(*result);
+            if (!result->passed && !firstFailed_) firstFailed_ = result;
+        }
+    }
+    // The reference's note follows the live scales.
+    if (maskOn_ || view_.Reference()) update.analysis = Analysis();
+    update.trend = trend_.Append(stampMs, view_.Parameters(), view_.MoreParameters(),
+                                 page_ == ScopePage::Trend, extras);
+    if (persistenceOn_) {
+        AddToPersistence();
+        // The map changed under a frame that may draw as the last one did.
+        if (update.view->redraw == RedrawNothing) {
+            const ScopeChange changes = update.view->changes;
+            update.view = view_.RefreshScope();
+            update.view->changes = update.view->changes | changes;
+        }
+    }
+    if (decision == MaskDecision::Stop) {
+        // As the RUN/STOP button would.
+        ScopeWindowUpdate stopped = PressRun(running);
+        stopped.view = std::move(update.view);
+        stopped.trend = std::move(update.trend);
+        stopped.analysis = std::move(update.analysis);
+        return stopped;
     }
     return WithStrip(std::move(update), running);
+}
+
+std::optional<MaskResult> ScopeWindowModel::TestNewestFrame() const {
+    const TScopeFrame& frame = view_.Frame();
+    if (const std::optional<TScopeFrame>& reference = view_.Reference()) {
+        return TestMask(frame, ReferenceMask(*reference, frame, maskTolerance_));
+    }
+    if (!HasInstrumentLimits(frame)) return std::nullopt;
+    MaskBand band;
+    for (const int channel : {1, 2}) {
+        const auto index = static_cast<std::size_t>(channel - 1);
+        if (std::optional<MaskBand> limits = InstrumentLimitMask(frame, channel)) {
+            band.channels[index] = limits->channels[index];
+        }
+    }
+    return TestMask(frame, band);
+}
+
+// The frames the map holds: the frame that leaves must still be in the history to be taken
+// out, so a history too small for the choice holds one frame fewer than it keeps.
+std::size_t ScopeWindowModel::PersistenceWindow() const {
+    if (persistenceFrames_ == 0) return 0;
+    const std::size_t capacity = history_.History().Capacity();
+    return capacity > persistenceFrames_ ? persistenceFrames_
+                                         : std::max<std::size_t>(capacity, 2) - 1;
+}
+
+void ScopeWindowModel::AddToPersistence() {
+    persistence_.Add(view_.Frame());
+    ++persistenceHeld_;
+    const std::size_t window = PersistenceWindow();
+    if (window == 0 || persistenceHeld_ <= window) return;
+    const FrameHistory& history = history_.History();
+    // The frame that leaves the window of the last N, now N frames before the newest.
+    const HistoryEntry* leaving =
+        history.Size() > window ? history.At(history.Size() - 1 - window) : nullptr;
+    if (leaving == nullptr) {
+        // The history holds fewer frames than the window: it has dropped the one that
+        // leaves, so the map is built again from what it holds.
+        RebuildPersistence();
+        return;
+    }
+    persistence_.Remove(leaving->frame, window);
+    --persistenceHeld_;
+}
+
+void ScopeWindowModel::RebuildPersistence() {
+    persistence_.Clear();
+    AddHistory(persistence_, history_.History(), PersistenceWindow());
+    persistenceHeld_ = persistence_.Frames();
+}
+
+ScopeWindowUpdate ScopeWindowModel::Redrawn(ScopeViewUpdate view) const {
+    ScopeWindowUpdate update;
+    update.view = std::move(view);
+    update.analysis = Analysis();
+    return update;
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetReference(const TScopeFrame& reference) {
+    referenceMeasured_ = MeasureReference(reference);
+    return Redrawn(view_.SetReference(reference));
+}
+
+ScopeWindowUpdate ScopeWindowModel::ClearReference() {
+    return Redrawn(view_.ClearReference());
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetPersistence(bool on) {
+    persistenceOn_ = on;
+    if (on) {
+        RebuildPersistence();
+    } else {
+        persistence_.Clear();
+        persistenceHeld_ = 0;
+    }
+    view_.SetPersistence(on ? &persistence_ : nullptr);
+    return Redrawn(view_.RefreshScope());
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetPersistenceFrames(std::size_t frames) {
+    persistenceFrames_ = frames;
+    if (persistenceOn_) RebuildPersistence();
+    return Redrawn(view_.RefreshScope());
+}
+
+ScopeWindowUpdate ScopeWindowModel::ClearPersistence() {
+    persistence_.Clear();
+    persistenceHeld_ = 0;
+    return Redrawn(view_.RefreshScope());
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetGate(bool on) {
+    return Redrawn(view_.SetGate(on));
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetMaskSettings(MaskTolerance tolerance, bool stopOnFailure) {
+    maskTolerance_ = tolerance;
+    maskTally_.SetStopOnFailure(stopOnFailure);
+    maskTally_.Reset();
+    firstFailed_.reset();
+    ScopeWindowUpdate update;
+    update.analysis = Analysis();
+    return update;
+}
+
+ScopeWindowUpdate ScopeWindowModel::SetMaskTest(bool on) {
+    maskOn_ = on;
+    if (on) {
+        maskTally_.Reset();
+        firstFailed_.reset();
+    }
+    ScopeWindowUpdate update;
+    update.analysis = Analysis();
+    return update;
+}
+
+AnalysisReadout ScopeWindowModel::Analysis() const {
+    AnalysisReadout readout;
+    const std::optional<TScopeFrame>& reference = view_.Reference();
+    readout.reference = reference.has_value();
+    readout.persistence = persistenceOn_;
+    readout.persistenceFrames = persistenceFrames_;
+    readout.gate = view_.Gated();
+    readout.mask = maskOn_;
+    if (reference) {
+        readout.referenceLine =
+            ReferenceLine(referenceMeasured_, ReferenceScaleNote(*reference, view_.Frame()));
+        readout.referenceDetails = ReferenceDetails(referenceMeasured_);
+    }
+    if (maskOn_)
+        readout.maskLine = MaskLine(maskTally_.Passed(), maskTally_.Failed(), firstFailed_);
+    return readout;
 }
 
 ScopeWindowUpdate ScopeWindowModel::PressRun(bool running) {
@@ -125,7 +291,7 @@ ScopeWindowUpdate ScopeWindowModel::PageShown(ScopePage page, bool running) {
 ScopeWindowUpdate ScopeWindowModel::StartTrendLog(const std::filesystem::path& path,
                                                   std::int64_t stampMs) {
     ScopeWindowUpdate update;
-    update.trend = trend_.Start(path, stampMs);
+    update.trend = trend_.Start(path, stampMs, maskOn_);
     return update;
 }
 

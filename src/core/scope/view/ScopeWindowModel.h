@@ -6,6 +6,10 @@
 
 #include "base/ScopeFrame.h"
 #include "scope/history/HistoryBrowser.h"
+#include "scope/mask/MaskBand.h"
+#include "scope/mask/MaskTally.h"
+#include "scope/mask/MaskTest.h"
+#include "scope/persistence/PersistenceMap.h"
 #include "scope/trend/TrendRecorder.h"
 #include "scope/view/ScopeViewModel.h"
 #include "scope/view/ScopeWindowUpdate.h"
@@ -72,6 +76,28 @@ class ScopeWindowModel {
     ScopeWindowUpdate StopTrendLog();
     void FlushDue(std::int64_t stampMs) { trend_.FlushDue(stampMs); }
 
+    // --- Reference, persistence, gate, mask test ---
+    // "Set as Reference" takes the frame shown; "Load Reference..." a frame read from a file.
+    ScopeWindowUpdate SetReference(const TScopeFrame& reference);
+    ScopeWindowUpdate ClearReference();
+    // Persistence of the last frames of the history (0: all of them, until cleared), built
+    // from the history at once, so it can be switched on after a run. A history that keeps
+    // no more frames than chosen gives one frame fewer than it keeps.
+    ScopeWindowUpdate SetPersistence(bool on);
+    ScopeWindowUpdate SetPersistenceFrames(std::size_t frames);
+    ScopeWindowUpdate ClearPersistence();
+    ScopeWindowUpdate SetGate(bool on);
+    // The mask's tolerances and whether a failure stops the run; the counts start again.
+    ScopeWindowUpdate SetMaskSettings(MaskTolerance tolerance, bool stopOnFailure);
+    // While on, each frame with new traces is tested against the reference's band (or,
+    // without a reference, the instrument's pass/fail limits the frame carries); a frame
+    // with neither is not tested. A trend log started while it is on has its column.
+    ScopeWindowUpdate SetMaskTest(bool on);
+    AnalysisReadout Analysis() const;
+    const PersistenceMap& Persistence() const { return persistence_; }
+    MaskTolerance MaskTolerances() const { return maskTolerance_; }
+    const MaskTally& MaskCounts() const { return maskTally_; }
+
     // --- Picture capture ---
     ScopeWindowUpdate CaptureStarted();
     // The USB transfer ended; received: a picture file arrived and is to be read.
@@ -86,6 +112,13 @@ class ScopeWindowModel {
   private:
     ScopeWindowUpdate WithStrip(ScopeWindowUpdate update, bool running) const;
     ScopeWindowUpdate ShowEntry(const HistoryEntry* entry, bool running);
+    // The view redrawn with the analysis shown anew.
+    ScopeWindowUpdate Redrawn(ScopeViewUpdate view) const;
+    std::size_t PersistenceWindow() const;
+    void RebuildPersistence();
+    void AddToPersistence();
+    // The newest frame against its mask; none when there is nothing to test it against.
+    std::optional<MaskResult> TestNewestFrame() const;
 
     ScopeViewModel view_;
     HistoryBrowser history_;
@@ -97,6 +130,16 @@ class ScopeWindowModel {
     bool pagesEnabled_ = true;
     // A USB transfer's picture is being read: a failure offers "&Capture" again.
     bool readingCapture_ = false;
+    PersistenceMap persistence_;
+    bool persistenceOn_ = false;
+    std::size_t persistenceFrames_ = 100;
+    // Frames of the history in the map, the newest ones.
+    std::size_t persistenceHeld_ = 0;
+    ParameterLabels referenceMeasured_;
+    bool maskOn_ = false;
+    MaskTolerance maskTolerance_{0.2, 0.0};
+    MaskTally maskTally_;
+    std::optional<MaskResult> firstFailed_;
 };
 
 }  // namespace wavetrak

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,23 @@ struct CaptureButtons {
     bool saveEnabled = false;
 };
 
+// The reference, persistence, gate and mask test of a window: its popup items' states and
+// the lines shown under the measurement table.
+struct AnalysisReadout {
+    bool reference = false;
+    bool persistence = false;
+    std::size_t persistenceFrames = 0;  // 0 for all
+    bool gate = false;
+    bool mask = false;
+    // The reference's scales when they differ and its measurements; empty without one.
+    std::string referenceLine;
+    // The reference's nine measurements per channel, a line each channel.
+    std::string referenceDetails;
+    // The mask test's counts and its first failing point; empty while it is off.
+    std::string maskLine;
+    bool operator==(const AnalysisReadout&) const = default;
+};
+
 // What a window shows and asks for after an event of its model (ScopeWindowModel). The
 // window applies the parts that are set, in the order below, and decides nothing.
 struct ScopeWindowUpdate {
@@ -46,6 +64,7 @@ struct ScopeWindowUpdate {
     // A frame was loaded into the view model.
     std::optional<ScopeViewUpdate> view;
     std::optional<HistoryStrip> strip;
+    std::optional<AnalysisReadout> analysis;
     TrendLogUpdate trend;
     // The main window's controls that must not run during a transfer.
     std::optional<bool> hostControlsEnabled;

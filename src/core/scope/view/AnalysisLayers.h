@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/DisplayColors.h"
+#include "base/ScopeFrame.h"
+#include "scope/encode/ScopeSvg.h"
+#include "scope/frame/ScopeDisplayState.h"
+#include "scope/persistence/PersistenceMap.h"
+#include "scope/render/ScopeRenderer.h"
+
+namespace wavetrak {
+
+// What a window lays under its live traces besides the graticule: the shading of the
+// measurement gate, the persistence of the frames before, the reference trace. Each is
+// there when set.
+struct AnalysisLayers {
+    const TScopeFrame* reference = nullptr;
+    const PersistenceMap* persistence = nullptr;
+    bool gate = false;
+
+    bool Any() const { return reference != nullptr || persistence != nullptr || gate; }
+};
+
+// The layers as the raster's underlay, in this order: gate (it shades only the
+// background), persistence, reference. Empty when there are none.
+ScreenUnderlay AnalysisUnderlay(const AnalysisLayers& layers, const TScopeFrame& frame,
+                                const ScopeDisplayState& state, const DisplayColors& colors);
+
+// The gate and the reference as the SVG's layers: the gate's box below the graticule, the
+// reference's paths above it. The persistence is a picture of pixels and stays in the PNG.
+SvgUnderlay AnalysisSvgUnderlay(const AnalysisLayers& layers, const TScopeFrame& frame,
+                                const ScopeDisplayState& state, const DisplayColors& colors);
+
+}  // namespace wavetrak
