@@ -15,6 +15,8 @@
 
 #include "ScopeScreen.h"
 #include "ScopeWindowShow.h"
+#include "SpectrumPage.h"
+#include "StatisticsStrip.h"
 
 namespace wavetrak {
 
@@ -41,6 +43,11 @@ TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
     // frame and title bar of the window around it.
     setAutoFillBackground(true);
     c_ = BuildScopeWindowControls(this);
+    const auto apply = [this](const ScopeWindowUpdate& update) { Apply(update); };
+    spectrumPage_ = new SpectrumPage(window_, host_, apply);
+    c_.PageControl1->addTab(spectrumPage_, "Spectrum");
+    statisticsStrip_ = new StatisticsStrip(
+        this, c_.TabSheet1, window_, [this] { return Running(); }, apply);
     SetNotesLines(model_.NotesLines());
     Connect();
     WatchKeys();
@@ -124,6 +131,8 @@ void TfrmOSCChild::Apply(const ScopeWindowUpdate& update) {
     ShowButtons(c_, update);
     if (update.view) Apply(*update.view);
     if (update.strip) ShowHistoryStrip(c_, *update.strip);
+    if (update.spectrum.redraw || update.spectrum.readouts) spectrumPage_->Show(update.spectrum);
+    if (update.statistics) statisticsStrip_->Show();
     ApplyTrend(update.trend);
     if (update.loadPicture) ShowReceivedPicture();
 }
@@ -137,6 +146,7 @@ ScopePage TfrmOSCChild::ShownPage() const {
     if (page == c_.TabSheet2) return ScopePage::ImageView;
     if (page == c_.TabSheet3) return ScopePage::Notes;
     if (page == c_.TabSheet4) return ScopePage::Trend;
+    if (page == spectrumPage_) return ScopePage::Spectrum;
     return ScopePage::Scope;
 }
 
@@ -152,6 +162,7 @@ void TfrmOSCChild::SetMathMode(std::uint8_t mode) {
 
 void TfrmOSCChild::RefreshScope() {
     Apply(model_.RefreshScope());
+    if (window_.SpectrumView().Shown()) spectrumPage_->RefreshPicture();
 }
 
 const TScopeFrame& TfrmOSCChild::Frame() const {

@@ -22,13 +22,17 @@ class QMouseEvent;
 
 namespace wavetrak {
 
-// A scope window: the pages "Scope", "ImageView", "Notes" and "Trend" over one
+// A scope window: the pages "Scope", "ImageView", "Notes", "Trend" and "Spectrum" over one
 // ScopeWindowModel, which decides; the window lays out, connects and applies its updates.
-// Its client area is fixed at 600 x 484 pixels. The host puts it into a QMdiSubWindow
+// Its client area is fixed at 600 x 484 pixels, and grows by the statistics strip while
+// that is shown. The host puts it into a QMdiSubWindow
 // with a title bar, system menu and minimise box only, and deletes it on close.
 //
 // The window's own handlers call the host (ScopeWindowHost); the host calls the public
 // functions below. None of them calls back into the host, except FormActivate.
+class SpectrumPage;
+class StatisticsStrip;
+
 class TfrmOSCChild : public QWidget {
     Q_OBJECT
   public:
@@ -87,6 +91,10 @@ class TfrmOSCChild : public QWidget {
     bool BrowsingHistory() const { return window_.Browsing(); }
     const TrendLogFile& TrendLog() const { return trendLog_.File(); }
     const TrendSeries& Trend() const { return window_.Trend(); }
+
+    // --- The "Spectrum" page and the statistics strip ---
+    SpectrumPage& Spectrum() const { return *spectrumPage_; }
+    StatisticsStrip& Statistics() const { return *statisticsStrip_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,6 +157,9 @@ class TfrmOSCChild : public QWidget {
     FrontPanel frontPanel_;
     // Delivers the trend recorder's ticks while a log is open.
     QTimer trendTicks_;
+    // Children of the window.
+    SpectrumPage* spectrumPage_ = nullptr;
+    StatisticsStrip* statisticsStrip_ = nullptr;
 };
 
 }  // namespace wavetrak

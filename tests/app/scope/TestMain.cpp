@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "ScopeScreenTest.h"
+#include "ScopeWindowAnalysisTest.h"
 #include "ScopeWindowHistoryTest.h"
 #include "ScopeWindowPicturesTest.h"
 #include "ScopeWindowRunTest.h"
@@ -12,9 +13,13 @@ int main(int argc, char** argv) {
     wavetrak::testing::ScopeWindowRunTest run;
     wavetrak::testing::ScopeWindowPicturesTest pictures;
     wavetrak::testing::ScopeWindowHistoryTest history;
+    wavetrak::testing::ScopeWindowAnalysisTest analysis;
     const int screenFailures = QTest::qExec(&screen, argc, argv);
     const int runFailures = QTest::qExec(&run, argc, argv);
     const int pictureFailures = QTest::qExec(&pictures, argc, argv);
     const int historyFailures = QTest::qExec(&history, argc, argv);
-    return screenFailures + runFailures + pictureFailures + historyFailures == 0 ? 0 : 1;
+    const int analysisFailures = QTest::qExec(&analysis, argc, argv);
+    return screenFailures + runFailures + pictureFailures + historyFailures + analysisFailures == 0
+               ? 0
+               : 1;
 }

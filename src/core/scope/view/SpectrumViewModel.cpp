@@ -15,6 +15,7 @@ std::string Printed(const char* format, double value, const char* unit) {
 }
 
 std::string FrequencyReadout(double hertz) {
+    if (std::fabs(hertz) >= 1e9) return Printed("%.3f", hertz / 1e9, "GHz");
     if (std::fabs(hertz) >= 1e6) return Printed("%.3f", hertz / 1e6, "MHz");
     if (std::fabs(hertz) >= 1e3) return Printed("%.3f", hertz / 1e3, "KHz");
     return Printed("%.2f", hertz, "Hz");
