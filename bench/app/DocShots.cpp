@@ -1,10 +1,14 @@
 // wavetrak_doc_shots: the pictures of the README, taken from the real windows against
 // kx2600-sim and cut from the screen with the window manager's frames: the main window with
 // two scope windows (window 1 live), the same with eleven windows tiled, the About, port,
-// colour and print content dialogs. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER (under Xvfb
+// colour and print content dialogs, the Spectrum page of window 1 (CH1's sine, CH2's square) and
+// its statistics strip. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER (under Xvfb
 // with a window manager, e.g. openbox).
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -15,6 +19,9 @@
 #include "D2xxBackendChoice.h"
 #include "DemoDriver.h"
 #include "DemoSimulator.h"
+#include "ScopeScreen.h"
+#include "SpectrumPage.h"
+#include "StatisticsStrip.h"
 #include "TfrmAbout.h"
 #include "TfrmColorSet.h"
 #include "TfrmCommSet.h"
@@ -23,6 +30,7 @@
 #include "TfrmPrintSetup.h"
 #include "files/DataFile.h"
 #include "files/SettingsFile.h"
+#include "scope/spectrum/SpectrumPicture.h"
 
 using namespace wavetrak;
 
@@ -46,6 +54,47 @@ bool ShootDialog(TfrmMain& window, const QString& file) {
     if (dialog == nullptr || !Shoot(*dialog, file)) return false;
     dialog->close();
     return true;
+}
+
+// A scope window with its frame and title bar, drawn by itself, so it shows whole where the
+// main window's area cuts it.
+bool ShootScope(TfrmOSCChild& scope, const QString& file) {
+    QTest::qWait(1500);
+    QWidget* frame = scope.parentWidget() != nullptr ? scope.parentWidget() : &scope;
+    std::printf("%s: %dx%d\n", qPrintable(file), frame->width(), frame->height());
+    return frame->grab().save(file);
+}
+
+// The Spectrum page of a running window on each channel, a marker on each, then the
+// statistics strip under the Scope page.
+bool ShootAnalysis(TfrmOSCChild& scope, const QString& out) {
+    SpectrumPage& page = scope.Spectrum();
+    scope.Controls().PageControl1->setCurrentWidget(&page);
+    page.WindowChoice->setCurrentIndex(2);  // flat-top: the levels read true
+    emit page.WindowChoice->activated(2);
+    // M1 on the fundamental, M2 on its third harmonic.
+    QTest::qWait(500);
+    const SpectrumViewModel& model = page.Model();
+    if (model.Peaks().peak) {
+        const std::size_t bins = model.ShownSpectrum().rms.size(), bin = model.Peaks().peak->bin;
+        QTest::mouseClick(page.Screen, Qt::LeftButton, {},
+                          QPoint(static_cast<int>(SpectrumXOfBin(bin, bins)), 100));
+        QTest::mouseClick(page.Screen, Qt::RightButton, {},
+                          QPoint(static_cast<int>(SpectrumXOfBin(3 * bin, bins)), 100));
+    }
+    bool saved = ShootScope(scope, out + "/spectrum-ch1-sine.png");
+    page.SourceChoice->setCurrentIndex(1);
+    emit page.SourceChoice->activated(1);
+    saved = ShootScope(scope, out + "/spectrum-ch2-square.png") && saved;
+    scope.Controls().PageControl1->setCurrentWidget(scope.Controls().TabSheet1);
+    scope.Statistics().Toggle->click();
+    QTest::qWait(2000);
+    saved = ShootScope(scope, out + "/statistics-table.png") && saved;
+    scope.Statistics().TableChoice->setCurrentIndex(1);
+    emit scope.Statistics().TableChoice->activated(1);
+    saved = ShootScope(scope, out + "/statistics-more-measurements.png") && saved;
+    scope.Statistics().Toggle->click();
+    return saved;
 }
 
 }  // namespace
@@ -84,6 +133,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([&] { return PressButton(*first, "RUN"); }, 15000)) return 1;
     QTest::qWait(3000);
     bool saved = Shoot(window, out + "/main-window.png");
+    saved = ShootAnalysis(*first, out) && saved;
     PressButton(*first, "STOP");
 
     window.Aboutkx2600Click();

@@ -32,6 +32,7 @@ class SpectrumPage : public QWidget {
     // Redraws in the host's colours (after the colour dialog).
     void RefreshPicture();
     const ScopeRaster& Picture() const { return picture_; }
+    const SpectrumViewModel& Model() const { return window_.SpectrumView(); }
 
     // The controls, for the window's tests and pictures.
     QComboBox* SourceChoice = nullptr;
