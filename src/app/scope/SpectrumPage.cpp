@@ -10,8 +10,11 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <algorithm>
+#include <vector>
 
+#include "ReadingBackground.h"
 #include "ScopeScreen.h"
 #include "ScopeWindowDialogs.h"
 #include "ScopeWindowHost.h"
@@ -90,12 +93,18 @@ QString ReadoutText(const std::string& text) {
 
 }  // namespace
 
-SpectrumPage::SpectrumPage(ScopeWindowModel& window, const ScopeWindowHost& host, ApplyUpdate apply)
+SpectrumPage::SpectrumPage(QTabWidget& pages, ScopeWindowModel& window, const ScopeWindowHost& host,
+                           ApplyUpdate apply)
     : window_(window), host_(host), apply_(std::move(apply)) {
     setObjectName("TabSheet5");
+    pages.addTab(this, "Spectrum");
     BuildPicture();
     BuildChoices();
     BuildReadouts();
+    std::vector<QLabel*> readings{Refusal, BinWidth,   Resolution, Highest,     Averaged,
+                                  Peak,    Markers[0], Markers[1], MarkerDelta, Thd};
+    readings.insert(readings.end(), Harmonics.begin(), Harmonics.end());
+    FillWithPageColour(pages, readings);
     Connect();
     ShowReadouts();
     RefreshPicture();

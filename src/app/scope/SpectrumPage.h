@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 
 namespace wavetrak {
 
@@ -26,7 +27,9 @@ class SpectrumPage : public QWidget {
   public:
     using ApplyUpdate = std::function<void(const ScopeWindowUpdate&)>;
 
-    SpectrumPage(ScopeWindowModel& window, const ScopeWindowHost& host, ApplyUpdate apply);
+    // Adds itself to the window's pages, after the last.
+    SpectrumPage(QTabWidget& pages, ScopeWindowModel& window, const ScopeWindowHost& host,
+                 ApplyUpdate apply);
 
     void Show(const SpectrumUpdate& update);
     // Redraws in the host's colours (after the colour dialog).

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <vector>
 
 #include "CaptionColor.h"
+#include "ReadingBackground.h"
 
 namespace wavetrak {
 namespace {
@@ -55,6 +57,9 @@ StatisticsStrip::StatisticsStrip(QWidget* window, QWidget* scopePage, ScopeWindo
     Toggle->setToolTip(
         "Statistics of the measurements since RUN or Reset (stopped: of the history)");
     BuildTable();
+    std::vector<QLabel*> readings{Note};
+    for (const auto& row : Cells) readings.insert(readings.end(), row.begin(), row.end());
+    FillWithWindowColour(*window, readings);
     Connect();
     hide();
 }

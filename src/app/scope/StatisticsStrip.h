@@ -30,6 +30,7 @@ class StatisticsStrip : public QWidget {
 
     // The table as the model has it, and the window's height with the strip or without.
     void Show();
+    const StatisticsViewModel& Model() const { return model_.StatisticsView(); }
 
     QCheckBox* Toggle = nullptr;  // "Statistics"
     QComboBox* TableChoice = nullptr;

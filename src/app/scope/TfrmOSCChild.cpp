@@ -44,8 +44,7 @@ TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
     setAutoFillBackground(true);
     c_ = BuildScopeWindowControls(this);
     const auto apply = [this](const ScopeWindowUpdate& update) { Apply(update); };
-    spectrumPage_ = new SpectrumPage(window_, host_, apply);
-    c_.PageControl1->addTab(spectrumPage_, "Spectrum");
+    spectrumPage_ = new SpectrumPage(*c_.PageControl1, window_, host_, apply);
     statisticsStrip_ = new StatisticsStrip(
         this, c_.TabSheet1, window_, [this] { return Running(); }, apply);
     SetNotesLines(model_.NotesLines());

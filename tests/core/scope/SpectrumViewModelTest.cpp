@@ -102,7 +102,7 @@ TEST(SpectrumViewModel, ReadoutsSayTheResolutionPeakAndHarmonics) {
 
     TScopeFrame off = SignalFrame();
     off.Ch2Off = 1;
-    page.FrameLoaded(off, false);
+    page.FrameLoaded(off, false, false);
     EXPECT_NE(r.refusal, "");
     EXPECT_EQ(r.peak, "");
     EXPECT_TRUE(page.ShownSpectrum().rms.empty());
@@ -115,17 +115,18 @@ TEST(SpectrumViewModel, AveragesTheRunsFrames) {
     page.SelectAveraging({SpectrumAveraging::Linear, 4}, TScopeFrame{});
     page.Show(SignalFrame());
     EXPECT_EQ(page.Readouts().averaged, "Averaged 1 of 4");
-    for (int n = 0; n < 5; ++n) page.FrameLoaded(SignalFrame(), true);
+    for (int n = 0; n < 5; ++n) page.FrameLoaded(SignalFrame(), true, true);
     EXPECT_EQ(page.Readouts().averaged, "Averaged 4 of 4");
-    page.FrameLoaded(SignalFrame(), false);
+    page.FrameLoaded(SignalFrame(), false, false);
     EXPECT_EQ(page.Readouts().averaged, "Averaged 1 of 4");
-    page.FrameLoaded(SignalFrame(), true);
+    page.FrameLoaded(SignalFrame(), true, true);
     page.ResetAveraging(SignalFrame());
     EXPECT_EQ(page.Readouts().averaged, "Averaged 1 of 4");
 }
 
-// The window takes spectra only while its "Spectrum" page is shown; showing it takes the
-// frame of the moment, and a history step while stopped shows that frame's.
+// The window takes spectra only while its "Spectrum" page is shown, and while running only
+// of new traces; showing it takes the frame of the moment, and a history step while
+// stopped shows that frame's.
 TEST(SpectrumViewModel, WindowComputesOnlyWhileThePageIsShown) {
     class NoLog final : public TrendLogOutput {
         std::string Start(const std::filesystem::path&, std::string_view) override { return {}; }
@@ -150,6 +151,9 @@ TEST(SpectrumViewModel, WindowComputesOnlyWhileThePageIsShown) {
     EXPECT_TRUE(window.PageShown(ScopePage::Spectrum, true).spectrum.redraw);
     EXPECT_EQ(window.SpectrumView().Transforms(), 1u);
     EXPECT_TRUE(window.FrameArrived(SignalFrame(40), true, ++replies, 4).spectrum.redraw);
+    EXPECT_EQ(window.SpectrumView().Transforms(), 2u);
+    // A settings reply between two traces brings the same traces: no new spectrum.
+    EXPECT_FALSE(window.FrameArrived(SignalFrame(40), true, replies, 4).spectrum.redraw);
     EXPECT_EQ(window.SpectrumView().Transforms(), 2u);
     EXPECT_TRUE(window.SelectSpectrumSource(SpectrumSource::Ch2).spectrum.redraw);
     EXPECT_TRUE(window.SelectSpectrumUnit(SpectrumUnit{SpectrumUnitKind::Dbu}).spectrum.readouts);

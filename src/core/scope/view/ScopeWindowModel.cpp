@@ -22,7 +22,7 @@ ScopeWindowUpdate ScopeWindowModel::FrameArrived(const TScopeFrame& frame, bool 
     const bool wasBrowsing = history_.EndBrowsing();
     ScopeWindowUpdate update;
     update.view = view_.LoadFrame(frame);
-    update.spectrum = spectrum_.FrameLoaded(view_.Frame(), newTraces);
+    update.spectrum = spectrum_.FrameLoaded(view_.Frame(), running, newTraces);
     if (!newTraces && !wasBrowsing) return update;
     if (newTraces) {
         history_.Keep(view_.Frame(), stampMs);
@@ -59,7 +59,7 @@ ScopeWindowUpdate ScopeWindowModel::RunStarted() {
     update.statistics = statistics_.RunStarted();
     if (const HistoryEntry* newest = history_.ReturnToLive()) {
         update.view = view_.LoadFrame(newest->frame);
-        update.spectrum = spectrum_.FrameLoaded(view_.Frame(), false);
+        update.spectrum = spectrum_.FrameLoaded(view_.Frame(), false, false);
     }
     return WithStrip(std::move(update), true);
 }
@@ -110,7 +110,7 @@ ScopeWindowUpdate ScopeWindowModel::ShowEntry(const HistoryEntry* entry, bool ru
     if (entry == nullptr) return {};
     ScopeWindowUpdate update;
     update.view = view_.LoadFrame(entry->frame);
-    update.spectrum = spectrum_.FrameLoaded(view_.Frame(), false);
+    update.spectrum = spectrum_.FrameLoaded(view_.Frame(), false, false);
     return WithStrip(std::move(update), running);
 }
 

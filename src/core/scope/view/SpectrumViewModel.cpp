@@ -76,8 +76,9 @@ SpectrumUpdate SpectrumViewModel::Show(const TScopeFrame& frame) {
     return Take(frame, false);
 }
 
-SpectrumUpdate SpectrumViewModel::FrameLoaded(const TScopeFrame& frame, bool newTraces) {
-    if (!shown_) return {};
+SpectrumUpdate SpectrumViewModel::FrameLoaded(const TScopeFrame& frame, bool running,
+                                              bool newTraces) {
+    if (!shown_ || (running && !newTraces)) return {};
     return Take(frame, newTraces);
 }
 

@@ -55,7 +55,8 @@ struct SpectrumUpdate {
 // The spectrum page without its widgets. It takes spectra only while the page is shown:
 // a frame loaded behind another page costs nothing, and the page shows the frame of the
 // moment when it comes up. While running, each frame with new traces goes into the
-// average; any other frame (one stepped to in the history, a file opened) is shown alone.
+// average; a frame loaded while stopped (one stepped to in the history, a file opened) is
+// shown alone.
 //
 // The markers are placed on the plot by the mouse, the left button the first and the right
 // button the second; they keep their bins over frames and settings.
@@ -65,7 +66,9 @@ class SpectrumViewModel {
     void Hide() { shown_ = false; }
     bool Shown() const { return shown_; }
 
-    SpectrumUpdate FrameLoaded(const TScopeFrame& frame, bool newTraces);
+    // While running only a frame with new traces is taken: the settings replies between
+    // them bring the same traces again, and a changed setting shows with the next traces.
+    SpectrumUpdate FrameLoaded(const TScopeFrame& frame, bool running, bool newTraces);
 
     // Each redraws from the frame shown.
     SpectrumUpdate SelectSource(SpectrumSource source, const TScopeFrame& frame);
