@@ -5,9 +5,11 @@
 // OUT_FOLDER/manual/images: the scope window with its parts numbered, the status panel with its
 // fields numbered, the popup menu, cursors, maths, XY, the history, the ImageView and Notes
 // pages and the dialogs; window 1's large view; a scope window with its reference, persistence,
-// gate and mask test. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER
+// gate and mask test; the Spectrum page of window 1 (CH1's sine, CH2's square) and its
+// statistics strip. usage: wavetrak_doc_shots SAMPLE.DSO OUT_FOLDER
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -38,6 +40,9 @@
 #include "DemoDriver.h"
 #include "DemoSimulator.h"
 #include "LargeScopeView.h"
+#include "ScopeScreen.h"
+#include "SpectrumPage.h"
+#include "StatisticsStrip.h"
 #include "StatusPanelWidget.h"
 #include "TfrmAbout.h"
 #include "TfrmColorSet.h"
@@ -47,6 +52,7 @@
 #include "TfrmPrintSetup.h"
 #include "files/DataFile.h"
 #include "files/SettingsFile.h"
+#include "scope/spectrum/SpectrumPicture.h"
 
 using namespace wavetrak;
 
@@ -296,6 +302,47 @@ bool ShootManualPages(TfrmMain& main, const TScopeFrame& sample, const QString& 
     return saved;
 }
 
+// A scope window with its frame and title bar, drawn by itself, so it shows whole where the
+// main window's area cuts it.
+bool ShootScopeWhole(TfrmOSCChild& scope, const QString& file) {
+    QTest::qWait(1500);
+    QWidget* frame = scope.parentWidget() != nullptr ? scope.parentWidget() : &scope;
+    std::printf("%s: %dx%d\n", qPrintable(file), frame->width(), frame->height());
+    return frame->grab().save(file);
+}
+
+// The Spectrum page of a running window on each channel, a marker on each, then the
+// statistics strip under the Scope page.
+bool ShootSpectrumAndStatistics(TfrmOSCChild& scope, const QString& out) {
+    SpectrumPage& page = scope.Spectrum();
+    scope.Controls().PageControl1->setCurrentWidget(&page);
+    page.WindowChoice->setCurrentIndex(2);  // flat-top: the levels read true
+    emit page.WindowChoice->activated(2);
+    // M1 on the fundamental, M2 on its third harmonic.
+    QTest::qWait(500);
+    const SpectrumViewModel& model = page.Model();
+    if (model.Peaks().peak) {
+        const std::size_t bins = model.ShownSpectrum().rms.size(), bin = model.Peaks().peak->bin;
+        QTest::mouseClick(page.Screen, Qt::LeftButton, {},
+                          QPoint(static_cast<int>(SpectrumXOfBin(bin, bins)), 100));
+        QTest::mouseClick(page.Screen, Qt::RightButton, {},
+                          QPoint(static_cast<int>(SpectrumXOfBin(3 * bin, bins)), 100));
+    }
+    bool saved = ShootScopeWhole(scope, out + "/spectrum-ch1-sine.png");
+    page.SourceChoice->setCurrentIndex(1);
+    emit page.SourceChoice->activated(1);
+    saved = ShootScopeWhole(scope, out + "/spectrum-ch2-square.png") && saved;
+    scope.Controls().PageControl1->setCurrentWidget(scope.Controls().TabSheet1);
+    scope.Statistics().Toggle->click();
+    QTest::qWait(2000);
+    saved = ShootScopeWhole(scope, out + "/statistics-table.png") && saved;
+    scope.Statistics().TableChoice->setCurrentIndex(1);
+    emit scope.Statistics().TableChoice->activated(1);
+    saved = ShootScopeWhole(scope, out + "/statistics-more-measurements.png") && saved;
+    scope.Statistics().Toggle->click();
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -335,6 +382,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([&] { return PressButton(*first, "RUN"); }, 15000)) return 1;
     QTest::qWait(3000);
     bool saved = Shoot(window, out + "/main-window.png");
+    saved = ShootSpectrumAndStatistics(*first, out) && saved;
     saved = CopyShot(out + "/main-window.png", images + "/main-window.png") && saved;
     saved = ShootScopeWindowParts(*first, images + "/scope-window-labelled.png") && saved;
     saved = ShootStatusFields(window, images + "/status-panel.png") && saved;

@@ -51,16 +51,10 @@ QImage GroupSample(QImage page, const QGroupBox& box) {
     return page;
 }
 
-}  // namespace
-
-void FillReadingsWithPageColour(const ScopeWindowControls& c) {
-    const QImage page = PageSample(*c.PageControl1);
+// Each reading takes the colour of the page sample, or of its group box over it.
+void FillWithColourOf(const QImage& page, std::span<QLabel* const> readings) {
     const std::optional<QColor> pageColour = FlatColour(page);
     if (!pageColour) return;
-    std::vector<QLabel*> readings{c.C1A,  c.C1B,  c.C2A,  c.C2B,   c.CM1,         c.CM2,
-                                  c.Cm3,  c.CM4,  c.CT1,  c.CT2,   c.C_DX,        c.C_Freq,
-                                  c.C_X1, c.C_X2, c.C_DY, c.C_DY2, c.HistoryLabel};
-    readings.insert(readings.end(), c.Parameters.begin(), c.Parameters.end());
     // Each group box is sampled once, however many readings it holds.
     std::map<const QGroupBox*, std::optional<QColor>> boxColours;
     for (QLabel* label : readings) {
@@ -77,6 +71,26 @@ void FillReadingsWithPageColour(const ScopeWindowControls& c) {
         label->setPalette(palette);
         label->setAutoFillBackground(true);
     }
+}
+
+}  // namespace
+
+void FillReadingsWithPageColour(const ScopeWindowControls& c) {
+    std::vector<QLabel*> readings{c.C1A,  c.C1B,  c.C2A,  c.C2B,   c.CM1,         c.CM2,
+                                  c.Cm3,  c.CM4,  c.CT1,  c.CT2,   c.C_DX,        c.C_Freq,
+                                  c.C_X1, c.C_X2, c.C_DY, c.C_DY2, c.HistoryLabel};
+    readings.insert(readings.end(), c.Parameters.begin(), c.Parameters.end());
+    FillWithPageColour(*c.PageControl1, readings);
+}
+
+void FillWithPageColour(const QTabWidget& pages, std::span<QLabel* const> readings) {
+    FillWithColourOf(PageSample(pages), readings);
+}
+
+void FillWithWindowColour(const QWidget& window, std::span<QLabel* const> readings) {
+    QImage sample(SampleSide, SampleSide, QImage::Format_ARGB32);
+    sample.fill(window.palette().color(QPalette::Window));
+    FillWithColourOf(sample, readings);
 }
 
 }  // namespace wavetrak

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <span>
+
 #include "ScopeWindowControls.h"
+
+class QLabel;
+class QTabWidget;
+class QWidget;
 
 namespace wavetrak {
 
@@ -9,5 +15,8 @@ namespace wavetrak {
 // label and not the boxes, page, tabs and window behind it. Left transparent where the style
 // does not paint the pages in one flat colour.
 void FillReadingsWithPageColour(const ScopeWindowControls& controls);
+// The same for other readings: on a page of the tab widget, or on the window itself.
+void FillWithPageColour(const QTabWidget& pages, std::span<QLabel* const> readings);
+void FillWithWindowColour(const QWidget& window, std::span<QLabel* const> readings);
 
 }  // namespace wavetrak

@@ -42,8 +42,8 @@ class ScopeScreen::Picture : public QWidget {
     }
 
     // Reads the picture's pixels where they lie.
-    void Show(const ScopeRaster& picture, const ScopeScene& scene) {
-        scene_ = &scene;
+    void Show(const ScopeRaster& picture, const ScopeScene* scene) {
+        scene_ = scene;
         const auto* pixels = reinterpret_cast<const uchar*>(picture.Pixels().data());
         if (image_.constBits() != pixels) {
             image_ = QImage(pixels, ScopeRaster::Width, ScopeRaster::Height, ScopeRaster::Width * 4,
@@ -95,8 +95,12 @@ ScopeScreen::ScopeScreen(QWidget* parent) : QWidget(parent), picture_(new Pictur
 
 // Shown from the first picture on; until then the screen shows what lies beneath, as it
 // always has.
+void ScopeScreen::ShowPicture(const ScopeRaster& picture) {
+    picture_->Show(picture, nullptr);
+}
+
 void ScopeScreen::ShowPicture(const ScopeRaster& picture, const ScopeScene& scene) {
-    picture_->Show(picture, scene);
+    picture_->Show(picture, &scene);
 }
 
 void ScopeScreen::mousePressEvent(QMouseEvent* event) {

@@ -24,6 +24,8 @@ class ScopeScreen : public QWidget {
     // Shows the picture, and repaints; the picture and its scene must stay until another is
     // shown or the screen is gone.
     void ShowPicture(const ScopeRaster& picture, const ScopeScene& scene);
+    // A picture without a scene (the spectrum's) is stretched at a fractional ratio.
+    void ShowPicture(const ScopeRaster& picture);
 
   signals:
     void mousePressed(wavetrak::MouseButton button, int x, int y);

@@ -29,7 +29,8 @@ QString KeysToolTip() {
 void BuildHistoryStrip(QWidget* page, ScopeWindowControls& c) {
     c.HistorySlider = new QSlider(Qt::Horizontal, page);
     c.HistorySlider->setObjectName("HistorySlider");
-    c.HistorySlider->setGeometry(6, 432, 300, 20);
+    // Narrower than the row, so the "Statistics" toggle has its place beside it.
+    c.HistorySlider->setGeometry(6, 432, 220, 20);
     c.HistorySlider->setRange(0, 0);
     c.HistorySlider->setEnabled(false);
     c.HistorySlider->setToolTip("Frame history of this window (stopped: drag, or , and . keys)");

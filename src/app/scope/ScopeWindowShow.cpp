@@ -131,6 +131,8 @@ ScopePage ShownPage(const ScopeWindowControls& c) {
     if (page == c.TabSheet2) return ScopePage::ImageView;
     if (page == c.TabSheet3) return ScopePage::Notes;
     if (page == c.TabSheet4) return ScopePage::Trend;
+    // The one page after the specified four.
+    if (page != c.TabSheet1 && page != nullptr) return ScopePage::Spectrum;
     return ScopePage::Scope;
 }
 

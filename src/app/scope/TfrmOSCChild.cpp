@@ -15,6 +15,8 @@
 
 #include "ScopeScreen.h"
 #include "ScopeWindowShow.h"
+#include "SpectrumPage.h"
+#include "StatisticsStrip.h"
 
 namespace wavetrak {
 
@@ -45,6 +47,10 @@ TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
     // frame and title bar of the window around it.
     setAutoFillBackground(true);
     c_ = BuildScopeWindowControls(this);
+    const auto apply = [this](const ScopeWindowUpdate& update) { Apply(update); };
+    spectrumPage_ = new SpectrumPage(*c_.PageControl1, window_, host_, apply);
+    statisticsStrip_ = new StatisticsStrip(
+        this, c_.TabSheet1, window_, [this] { return Running(); }, apply);
     SetNotesLines(model_.NotesLines());
     Connect();
     analysis_ = std::make_unique<ScopeWindowAnalysis>(
@@ -149,6 +155,8 @@ void TfrmOSCChild::Apply(const ScopeWindowUpdate& update) {
     if (update.view) Apply(*update.view);
     if (update.strip) ShowHistoryStrip(c_, *update.strip);
     if (update.analysis) analysis_->Show(*update.analysis);
+    if (update.spectrum.redraw || update.spectrum.readouts) spectrumPage_->Show(update.spectrum);
+    if (update.statistics) statisticsStrip_->Show();
     ApplyTrend(update.trend);
     if (update.loadPicture) ShowReceivedPicture();
 }
@@ -178,6 +186,7 @@ void TfrmOSCChild::SetMathMode(std::uint8_t mode) {
 
 void TfrmOSCChild::RefreshScope() {
     Apply(model_.RefreshScope());
+    if (window_.SpectrumView().Shown()) spectrumPage_->RefreshPicture();
 }
 
 const TScopeFrame& TfrmOSCChild::Frame() const {

@@ -25,13 +25,17 @@ class QMouseEvent;
 
 namespace wavetrak {
 
-// A scope window: the pages "Scope", "ImageView", "Notes" and "Trend" over one
+class SpectrumPage;
+class StatisticsStrip;
+
+// A scope window: the pages "Scope", "ImageView", "Notes", "Trend" and "Spectrum" over one
 // ScopeWindowModel, which decides; the window lays out, connects and applies its updates,
 // and hands its keyboard (ScopeWindowKeys), contrast slider, files and clipboard
-// (ScopeWindowOutput) and history export (HistoryExportJob) to helpers of its own.
-// Its client area is 600 x 484 pixels; the host puts it into a QMdiSubWindow and deletes
-// it on close. The host calls the functions below; none calls back into the host except
-// FormActivate.
+// (ScopeWindowOutput), history export (HistoryExportJob), analysis items
+// (ScopeWindowAnalysis), spectrum page and statistics strip to helpers of its own.
+// Its client area is 600 x 484 pixels and grows by the statistics strip while that is
+// shown; the host puts it into a QMdiSubWindow and deletes it on close. The host calls the
+// functions below; none calls back into the host except FormActivate.
 class TfrmOSCChild : public QWidget {
     Q_OBJECT
   public:
@@ -88,6 +92,10 @@ class TfrmOSCChild : public QWidget {
     const TrendLogFile& TrendLog() const { return trendLog_.File(); }
     const TrendSeries& Trend() const { return window_.Trend(); }
 
+    // --- The "Spectrum" page and the statistics strip ---
+    SpectrumPage& Spectrum() const { return *spectrumPage_; }
+    StatisticsStrip& Statistics() const { return *statisticsStrip_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -133,6 +141,9 @@ class TfrmOSCChild : public QWidget {
     // Delivers the trend recorder's ticks while a log is open.
     QTimer trendTicks_;
     std::unique_ptr<ScopeWindowAnalysis> analysis_;
+    // Children of the window.
+    SpectrumPage* spectrumPage_ = nullptr;
+    StatisticsStrip* statisticsStrip_ = nullptr;
 };
 
 }  // namespace wavetrak

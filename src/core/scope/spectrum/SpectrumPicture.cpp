@@ -29,12 +29,6 @@ double OneTwoFiveAtLeast(double value) {
     return 10 * decade;
 }
 
-std::int64_t XOfBin(std::size_t bin, std::size_t bins) {
-    const double span = PlotRight - 1 - PlotLeft;
-    return PlotLeft + std::llround(span * static_cast<double>(bin) /
-                                   static_cast<double>(std::max<std::size_t>(bins - 1, 1)));
-}
-
 std::int64_t YOfLevel(double level, const SpectrumPlotScale& scale) {
     const double span = PlotBottom - 1 - PlotTop;
     const double range = scale.levelPerDivision * SpectrumDivisionsDown;
@@ -47,8 +41,8 @@ std::vector<RasterPoint> PlottedPoints(const SpectrumScene& scene) {
     const std::size_t bins = scene.spectrum.rms.size();
     points.reserve(bins);
     for (std::size_t k = 0; k < bins; ++k) {
-        points.push_back(
-            {XOfBin(k, bins), YOfLevel(LevelIn(scene.spectrum.rms[k], scene.unit), scene.scale)});
+        points.push_back({SpectrumXOfBin(k, bins),
+                          YOfLevel(LevelIn(scene.spectrum.rms[k], scene.unit), scene.scale)});
     }
     return points;
 }
@@ -64,8 +58,14 @@ std::int64_t GridY(int division) {
 
 std::optional<RasterPoint> PeakPoint(const SpectrumScene& scene) {
     if (!scene.peaks.peak) return std::nullopt;
-    return RasterPoint{XOfBin(scene.peaks.peak->bin, scene.spectrum.rms.size()),
+    return RasterPoint{SpectrumXOfBin(scene.peaks.peak->bin, scene.spectrum.rms.size()),
                        YOfLevel(LevelIn(scene.peaks.peak->rms, scene.unit), scene.scale)};
+}
+
+constexpr int MarkerDotStep = 3;
+
+std::int64_t MarkerX(const SpectrumScene& scene, std::size_t marker) {
+    return SpectrumXOfBin(*scene.markers[marker], scene.spectrum.rms.size());
 }
 
 std::string SvgColor(ColorRef color) {
@@ -94,6 +94,19 @@ std::string SvgText(int x, int y, const std::string& text) {
 
 }  // namespace
 
+std::int64_t SpectrumXOfBin(std::size_t bin, std::size_t bins) {
+    const double span = PlotRight - 1 - PlotLeft;
+    return PlotLeft + std::llround(span * static_cast<double>(bin) /
+                                   static_cast<double>(std::max<std::size_t>(bins, 2) - 1));
+}
+
+std::size_t SpectrumBinOfX(std::int64_t x, std::size_t bins) {
+    if (bins < 2) return 0;
+    const double span = PlotRight - 1 - PlotLeft;
+    const double at = std::clamp(static_cast<double>(x - PlotLeft), 0.0, span);
+    return static_cast<std::size_t>(std::llround(at / span * static_cast<double>(bins - 1)));
+}
+
 SpectrumPlotScale PlotScaleFor(const Spectrum& spectrum, const SpectrumUnit& unit) {
     const double strongest = Strongest(spectrum);
     if (IsDecibels(unit)) return {10 * std::ceil(LevelIn(strongest, unit) / 10), 10};
@@ -121,6 +134,16 @@ void DrawSpectrum(const SpectrumScene& scene, ScopeRaster& raster) {
         raster.LineTo(peak->x + PeakArm + 1, peak->y + PeakArm + 1, scene.marker);
         raster.MoveTo(peak->x - PeakArm, peak->y + PeakArm);
         raster.LineTo(peak->x + PeakArm + 1, peak->y - PeakArm - 1, scene.marker);
+    }
+    for (std::size_t m = 0; m < scene.markers.size(); ++m) {
+        if (!scene.markers[m] || scene.spectrum.rms.empty()) continue;
+        const std::int64_t x = MarkerX(scene, m);
+        // The first marker's dots start on the top line, the second's one pixel below, so
+        // two markers on one bin are still told apart.
+        for (std::int64_t y = PlotTop + static_cast<std::int64_t>(m); y < PlotBottom;
+             y += MarkerDotStep) {
+            raster.SetPixel(x, y, scene.marker);
+        }
     }
 }
 
@@ -152,6 +175,13 @@ std::string SpectrumSvg(const SpectrumScene& scene) {
                SvgLine(peak->x - PeakArm, peak->y - PeakArm, peak->x + PeakArm, peak->y + PeakArm) +
                SvgLine(peak->x - PeakArm, peak->y + PeakArm, peak->x + PeakArm, peak->y - PeakArm) +
                "\"/>\n";
+    }
+    for (std::size_t m = 0; m < scene.markers.size(); ++m) {
+        if (!scene.markers[m] || scene.spectrum.rms.empty()) continue;
+        const std::int64_t x = MarkerX(scene, m);
+        svg += "<path id=\"marker" + std::to_string(m + 1) + "\" fill=\"none\" stroke=\"" +
+               SvgColor(scene.marker) + "\" stroke-dasharray=\"1 2\" d=\"" +
+               SvgLine(x, PlotTop + static_cast<std::int64_t>(m), x, PlotBottom - 1) + "\"/>\n";
     }
     const std::string unit = SpectrumUnitText(scene.unit);
     svg += "<g id=\"scale\" fill=\"#FFFFFF\" font-family=\"Liberation Sans\" font-size=\"11\">\n";

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/DisplayColors.h"
@@ -24,8 +28,13 @@ inline constexpr int SpectrumDivisionsDown = 8;
 // Volts: the 1-2-5 step whose 8 divisions hold the strongest bin.
 SpectrumPlotScale PlotScaleFor(const Spectrum& spectrum, const SpectrumUnit& unit);
 
+// The column of the plot a bin is drawn at, and the bin drawn nearest to a column (clamped
+// to the plot); bins is the spectrum's length.
+std::int64_t SpectrumXOfBin(std::size_t bin, std::size_t bins);
+std::size_t SpectrumBinOfX(std::int64_t x, std::size_t bins);
+
 // What the picture shows and in which colours: the trace in the source's colour, the
-// peak marked by a cross in the cursor colour.
+// peak marked by a cross and the markers placed by dotted lines, in the cursor colour.
 struct SpectrumScene {
     const Spectrum& spectrum;
     const SpectrumPeaks& peaks;
@@ -34,9 +43,12 @@ struct SpectrumScene {
     ColorRef trace = DefaultTraceColor;
     ColorRef grid = DefaultGridColor;
     ColorRef marker = DefaultTraceColor;
+    // The bins of the two movable markers, where placed.
+    std::array<std::optional<std::size_t>, 2> markers{};
 };
 
-// Black background, the grid's frame and division lines, the trace, the peak cross.
+// Black background, the grid's frame and division lines, the trace, the peak cross, the
+// markers.
 void DrawSpectrum(const SpectrumScene& scene, ScopeRaster& raster);
 
 // The same scene in SVG, one user unit a pixel, with the scale's texts below the plot:

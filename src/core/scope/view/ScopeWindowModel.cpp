@@ -27,9 +27,13 @@ ScopeWindowUpdate ScopeWindowModel::FrameArrived(const TScopeFrame& frame, bool 
     const bool wasBrowsing = history_.EndBrowsing();
     ScopeWindowUpdate update;
     update.view = view_.LoadFrame(frame);
+    update.spectrum = spectrum_.FrameLoaded(view_.Frame(), running, newTraces);
     if (!newTraces && !wasBrowsing) return update;
     if (!newTraces) return WithStrip(std::move(update), running);
     history_.Keep(view_.Frame(), stampMs);
+    update.statistics =
+        statistics_.FrameMeasured(ReadingsOf(view_.Parameters(), view_.MoreParameters()),
+                                  ScalesOf(view_.Frame(), view_.Display()));
     TrendExtraFields extras;
     MaskDecision decision = MaskDecision::KeepRunning;
     if (maskOn_) {
@@ -59,6 +63,10 @@ ScopeWindowUpdate ScopeWindowModel::FrameArrived(const TScopeFrame& frame, bool 
         stopped.view = std::move(update.view);
         stopped.trend = std::move(update.trend);
         stopped.analysis = std::move(update.analysis);
+        if (!stopped.spectrum.redraw && !stopped.spectrum.readouts) {
+            stopped.spectrum = std::move(update.spectrum);
+        }
+        stopped.statistics = stopped.statistics || update.statistics;
         return stopped;
     }
     return WithStrip(std::move(update), running);
@@ -208,7 +216,7 @@ ScopeWindowUpdate ScopeWindowModel::PressRun(bool running) {
     update.realTimeControlsEnabled = true;
     update.runCaption = RunCaption;
     update.setupEnabled = true;
-    return WithStrip(std::move(update), false);
+    return Stopped(WithStrip(std::move(update), false));
 }
 
 ScopeWindowUpdate ScopeWindowModel::RunStarted() {
@@ -218,8 +226,10 @@ ScopeWindowUpdate ScopeWindowModel::RunStarted() {
     update.realTimeControlsEnabled = false;
     update.runCaption = StopCaption;
     update.setupEnabled = false;
+    update.statistics = statistics_.RunStarted();
     if (const HistoryEntry* newest = history_.ReturnToLive()) {
         update.view = view_.LoadFrame(newest->frame);
+        update.spectrum = spectrum_.FrameLoaded(view_.Frame(), false, false);
     }
     return WithStrip(std::move(update), true);
 }
@@ -229,7 +239,12 @@ ScopeWindowUpdate ScopeWindowModel::RunEnded() {
     ScopeWindowUpdate update;
     update.runCaption = RunCaption;
     update.setupEnabled = true;
-    return WithStrip(std::move(update), false);
+    return Stopped(WithStrip(std::move(update), false));
+}
+
+ScopeWindowUpdate ScopeWindowModel::Stopped(ScopeWindowUpdate update) {
+    update.statistics = statistics_.Stopped(history_.History(), view_.Display().Cursors);
+    return update;
 }
 
 ScopeWindowUpdate ScopeWindowModel::DeviceGone() {
@@ -265,6 +280,7 @@ ScopeWindowUpdate ScopeWindowModel::ShowEntry(const HistoryEntry* entry, bool ru
     if (entry == nullptr) return {};
     ScopeWindowUpdate update;
     update.view = view_.LoadFrame(entry->frame);
+    update.spectrum = spectrum_.FrameLoaded(view_.Frame(), false, false);
     return WithStrip(std::move(update), running);
 }
 
@@ -282,9 +298,65 @@ ScopeWindowUpdate ScopeWindowModel::ExportDone(bool running) {
 
 ScopeWindowUpdate ScopeWindowModel::PageShown(ScopePage page, bool running) {
     page_ = page;
+    if (page != ScopePage::Spectrum) spectrum_.Hide();
     if (page == ScopePage::ImageView && running) return PressRun(true);
     ScopeWindowUpdate update;
     update.enableScopeControls = page == ScopePage::Scope;
+    if (page == ScopePage::Spectrum && !spectrum_.Shown()) {
+        update.spectrum = spectrum_.Show(view_.Frame());
+    }
+    return update;
+}
+
+ScopeWindowUpdate ScopeWindowModel::WithSpectrum(SpectrumUpdate spectrum) {
+    ScopeWindowUpdate update;
+    update.spectrum = spectrum;
+    return update;
+}
+
+ScopeWindowUpdate ScopeWindowModel::SelectSpectrumSource(SpectrumSource source) {
+    return WithSpectrum(spectrum_.SelectSource(source, view_.Frame()));
+}
+
+ScopeWindowUpdate ScopeWindowModel::SelectSpectrumWindow(SpectrumWindow window) {
+    return WithSpectrum(spectrum_.SelectWindow(window, view_.Frame()));
+}
+
+ScopeWindowUpdate ScopeWindowModel::SelectSpectrumUnit(SpectrumUnit unit) {
+    return WithSpectrum(spectrum_.SelectUnit(unit));
+}
+
+ScopeWindowUpdate ScopeWindowModel::SelectSpectrumAveraging(SpectrumAveragingSettings averaging) {
+    return WithSpectrum(spectrum_.SelectAveraging(averaging, view_.Frame()));
+}
+
+ScopeWindowUpdate ScopeWindowModel::ResetSpectrumAveraging() {
+    return WithSpectrum(spectrum_.ResetAveraging(view_.Frame()));
+}
+
+ScopeWindowUpdate ScopeWindowModel::PressSpectrumMouse(MouseButton button, int x, int y) {
+    return WithSpectrum(spectrum_.PressMouse(button, x, y));
+}
+
+ScopeWindowUpdate ScopeWindowModel::MoveSpectrumMouse(int x, int y) {
+    return WithSpectrum(spectrum_.MoveMouse(x, y));
+}
+
+ScopeWindowUpdate ScopeWindowModel::ReleaseSpectrumMouse() {
+    return WithSpectrum(spectrum_.ReleaseMouse());
+}
+
+ScopeWindowUpdate ScopeWindowModel::ShowStatistics(bool on, bool running) {
+    ScopeWindowUpdate update;
+    const bool wasShown = statistics_.Shown();
+    statistics_.Show(on, RunsHere(running), history_.History(), view_.Display().Cursors);
+    update.statistics = wasShown != statistics_.Shown();
+    return update;
+}
+
+ScopeWindowUpdate ScopeWindowModel::ResetStatistics() {
+    ScopeWindowUpdate update;
+    update.statistics = statistics_.Reset();
     return update;
 }
 

@@ -13,6 +13,8 @@
 #include "scope/trend/TrendRecorder.h"
 #include "scope/view/ScopeViewModel.h"
 #include "scope/view/ScopeWindowUpdate.h"
+#include "scope/view/SpectrumViewModel.h"
+#include "scope/view/StatisticsViewModel.h"
 
 namespace wavetrak {
 
@@ -33,6 +35,8 @@ class ScopeWindowModel {
     const FrameHistory& History() const { return history_.History(); }
     bool Browsing() const { return history_.Browsing(); }
     const TrendSeries& Trend() const { return trend_.Series(); }
+    const SpectrumViewModel& SpectrumView() const { return spectrum_; }
+    const StatisticsViewModel& StatisticsView() const { return statistics_; }
     bool RunsHere(bool running) const { return running && runStartedHere_; }
     // The history strip as it stands.
     HistoryStrip Strip(bool running) const { return history_.Strip(RunsHere(running)); }
@@ -70,6 +74,21 @@ class ScopeWindowModel {
     // --- Pages ---
     // Showing the "ImageView" page stops the run, as a click on RUN/STOP would.
     ScopeWindowUpdate PageShown(ScopePage page, bool running);
+
+    // --- Spectrum page (computed only while it is shown) ---
+    ScopeWindowUpdate SelectSpectrumSource(SpectrumSource source);
+    ScopeWindowUpdate SelectSpectrumWindow(SpectrumWindow window);
+    ScopeWindowUpdate SelectSpectrumUnit(SpectrumUnit unit);
+    ScopeWindowUpdate SelectSpectrumAveraging(SpectrumAveragingSettings averaging);
+    ScopeWindowUpdate ResetSpectrumAveraging();
+    ScopeWindowUpdate PressSpectrumMouse(MouseButton button, int x, int y);
+    ScopeWindowUpdate MoveSpectrumMouse(int x, int y);
+    ScopeWindowUpdate ReleaseSpectrumMouse();
+
+    // --- Measurement statistics ---
+    ScopeWindowUpdate ShowStatistics(bool on, bool running);
+    // The user's "Reset".
+    ScopeWindowUpdate ResetStatistics();
 
     // --- Trend log ---
     ScopeWindowUpdate StartTrendLog(const std::filesystem::path& path, std::int64_t stampMs);
@@ -119,10 +138,14 @@ class ScopeWindowModel {
     void AddToPersistence();
     // The newest frame against its mask; none when there is nothing to test it against.
     std::optional<MaskResult> TestNewestFrame() const;
+    ScopeWindowUpdate Stopped(ScopeWindowUpdate update);
+    static ScopeWindowUpdate WithSpectrum(SpectrumUpdate spectrum);
 
     ScopeViewModel view_;
     HistoryBrowser history_;
     TrendRecorder trend_;
+    SpectrumViewModel spectrum_;
+    StatisticsViewModel statistics_;
     ScopePage page_ = ScopePage::Scope;
     bool runStartedHere_ = false;
     std::uint32_t lastTraceReplies_ = 0;

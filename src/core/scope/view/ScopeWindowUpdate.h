@@ -7,11 +7,12 @@
 #include "scope/history/HistoryBrowser.h"
 #include "scope/trend/TrendRecorder.h"
 #include "scope/view/ScopeViewUpdate.h"
+#include "scope/view/SpectrumViewModel.h"
 
 namespace wavetrak {
 
 // The pages of a scope window, in the order of its tabs.
-enum class ScopePage { Scope, ImageView, Notes, Trend };
+enum class ScopePage { Scope, ImageView, Notes, Trend, Spectrum };
 
 // A caption of the "RUN"/"STOP" or the "Setup Para." button; alert shows it in red
 // rather than blue.
@@ -65,6 +66,10 @@ struct ScopeWindowUpdate {
     std::optional<ScopeViewUpdate> view;
     std::optional<HistoryStrip> strip;
     std::optional<AnalysisReadout> analysis;
+    // The spectrum page's picture or texts changed.
+    SpectrumUpdate spectrum;
+    // The statistics table shown changed, or the strip was shown or hidden.
+    bool statistics = false;
     TrendLogUpdate trend;
     // The main window's controls that must not run during a transfer.
     std::optional<bool> hostControlsEnabled;
