@@ -43,6 +43,9 @@ TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    // A scope window larger than the work area (a large scale factor) scrolls into view.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     status_ = new StatusPanelWidget(this);
     setStatusBar(nullptr);
