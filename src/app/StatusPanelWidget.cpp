@@ -127,6 +127,7 @@ void StatusPanelWidget::SetTxTotal(std::string_view text) {
 void StatusPanelWidget::SetRxTotal(std::string_view text) {
     pendingRxTotal_ = QString::fromUtf8(text);
     ShowSoon();
+    emit bytesReceived();
 }
 
 void StatusPanelWidget::SetFrameRate(std::string_view text) {
@@ -134,7 +135,9 @@ void StatusPanelWidget::SetFrameRate(std::string_view text) {
 }
 
 void StatusPanelWidget::SetLinkState(std::string_view text) {
-    SetIfChanged(linkState_, QString::fromUtf8(text));
+    const QString state = QString::fromUtf8(text);
+    SetIfChanged(linkState_, state);
+    emit linkStateShown(state);
 }
 
 void StatusPanelWidget::resizeEvent(QResizeEvent* event) {
