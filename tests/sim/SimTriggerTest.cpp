@@ -8,6 +8,7 @@
 #include "SignalGenerator.h"
 #include "base/ScopeFrame.h"
 #include "scope/frame/TriggerLevelReadout.h"
+#include "scope/mask/MaskBand.h"
 
 namespace wavetrak::sim {
 namespace {
@@ -151,16 +152,14 @@ std::vector<std::uint16_t> LimitsOf(const Bytes& reply) {
     return limits;
 }
 
-// Without a test the limits are the open band, nothing fails it and it lies off the
-// screen; testing, they hug the CH1 trace of the last acquisition.
-TEST(SimTrigger, PassFailLimitsAreOpenUnlessTesting) {
+// Without a test there are no limits (all 0, below the screen, as the window reads a frame
+// without them); testing, they hug the CH1 trace of the last acquisition.
+TEST(SimTrigger, PassFailLimitsAreNoneUnlessTesting) {
     Instrument idle(PictureFormat::Decimal, LiveSignal{false, {0.0, 1}});
     idle.Answer({200, {3}});
-    const std::vector<std::uint16_t> open = LimitsOf(idle.Answer({200, {6}}));
-    for (std::size_t i = 0; i < PointsPerTrace; ++i) {
-        ASSERT_EQ(open[i], 255) << i;
-        ASSERT_EQ(open[PointsPerTrace + i], 0) << i;
-    }
+    const std::vector<std::uint16_t> none = LimitsOf(idle.Answer({200, {6}}));
+    EXPECT_EQ(none, std::vector<std::uint16_t>(2 * PointsPerTrace, 0));
+    EXPECT_FALSE(HasInstrumentLimits(ZeroFrame()));
     Instrument testing(PictureFormat::Decimal, LiveSignal{false, {0.0, 1}}, true);
     const Trace ch1 = Ch1Of(testing.Answer({200, {3}}));
     const std::vector<std::uint16_t> band = LimitsOf(testing.Answer({200, {6}}));
@@ -168,6 +167,9 @@ TEST(SimTrigger, PassFailLimitsAreOpenUnlessTesting) {
         ASSERT_EQ(band[i], ch1[i] + 10) << i;
         ASSERT_EQ(band[PointsPerTrace + i], ch1[i] - 10) << i;
     }
+    TScopeFrame frame = ZeroFrame();
+    std::copy(band.begin(), band.begin() + PointsPerTrace, frame.LimitUpper.begin());
+    EXPECT_TRUE(HasInstrumentLimits(frame));
 }
 
 }  // namespace

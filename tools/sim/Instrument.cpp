@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::uint16_t NoRecall = 255;
 constexpr std::uint16_t LimitMargin = 10;
-constexpr std::uint16_t OpenUpperLimit = 255;
 
 std::uint16_t FirstValue(const Command& command) {
     return command.values.empty() ? 0 : command.values.front();
@@ -196,13 +195,10 @@ Bytes Instrument::RecalledWaveform() const {
 }
 
 // Testing, a mask of the CH1 signal a few codes above and below it, from its last
-// acquisition; not testing, the widest band there is.
+// acquisition; not testing, no limits at all (every point 0, below the screen).
 Bytes Instrument::PassFailLimits() const {
     std::vector<std::uint16_t> samples(2 * PointsPerTrace, 0);
-    if (!passFailTest_) {
-        std::fill(samples.begin(), samples.begin() + PointsPerTrace, OpenUpperLimit);
-        return SamplesReply(206, static_cast<int>(samples.size()), samples);
-    }
+    if (!passFailTest_) return SamplesReply(206, static_cast<int>(samples.size()), samples);
     const Traces traces = acquired_.value_or(GenerateTraces(settings_));
     for (std::size_t i = 0; i < PointsPerTrace; ++i) {
         samples[i] = static_cast<std::uint16_t>(std::min(traces.ch1[i] + LimitMargin, 255));

@@ -25,8 +25,8 @@ struct LiveSignal {
 // one does (an empty answer means it stays silent).
 class Instrument {
   public:
-    // A pass/fail test sends its limits around the signal; without one the limits are an
-    // open band that nothing fails and that lies off the screen.
+    // A pass/fail test sends its limits around the signal; without one there are none (all
+    // points 0, which lie off the screen).
     explicit Instrument(PictureFormat pictureFormat, LiveSignal live = {},
                         bool passFailTest = false);
 

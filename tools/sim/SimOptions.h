@@ -21,7 +21,7 @@ struct SimOptions {
     long returnAfterMs = 1000;  // ... and back after this long
     bool steady = false;        // the same traces at every acquisition
     double jitterPoints = 0.0;  // 0: triggered; else the input runs free by this much
-    bool passFail = false;      // limits around the signal; else an open band
+    bool passFail = false;      // limits around the signal; else none (all 0)
     std::uint32_t seed = 1;
     std::string stateFile;   // rewritten with the settings after every command
     std::string faultsFile;  // faults switched while running (FaultsFile.h)
@@ -52,7 +52,7 @@ inline constexpr char SimUsage[] =
     "  --steady            the same traces every time (no noise, no movement)\n"
     "  --jitter POINTS     a free-running input: the trace wanders up to POINTS from the\n"
     "                      trigger point (default 0: triggered, still within a sample)\n"
-    "  --pass-fail         test: the pass/fail limits follow CH1 (default: none to pass)\n"
+    "  --pass-fail         test: the pass/fail limits follow CH1 (default: none)\n"
     "  --seed N            seed of the random faults and of the signal noise\n"
     "  --state-file PATH   rewrite PATH with the settings after every command\n"
     "  --faults-file PATH  switch faults while running: PATH holds words like the options\n"
