@@ -159,7 +159,10 @@ TEST(SimTrigger, PassFailLimitsAreNoneUnlessTesting) {
     idle.Answer({200, {3}});
     const std::vector<std::uint16_t> none = LimitsOf(idle.Answer({200, {6}}));
     EXPECT_EQ(none, std::vector<std::uint16_t>(2 * PointsPerTrace, 0));
-    EXPECT_FALSE(HasInstrumentLimits(ZeroFrame()));
+    TScopeFrame withNone = ZeroFrame();
+    std::copy(none.begin(), none.begin() + PointsPerTrace, withNone.LimitUpper.begin());
+    std::copy(none.begin() + PointsPerTrace, none.end(), withNone.LimitLower.begin());
+    EXPECT_FALSE(HasInstrumentLimits(withNone));
     Instrument testing(PictureFormat::Decimal, LiveSignal{false, {0.0, 1}}, true);
     const Trace ch1 = Ch1Of(testing.Answer({200, {3}}));
     const std::vector<std::uint16_t> band = LimitsOf(testing.Answer({200, {6}}));
