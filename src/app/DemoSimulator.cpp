@@ -13,6 +13,10 @@ constexpr int StopLimitMs = 2000;
 
 }  // namespace
 
+QStringList DemoSimulatorArguments() {
+    return {QStringLiteral("--pace"), QStringLiteral("921600")};
+}
+
 DemoSimulator::DemoSimulator(QString program) : program_(std::move(program)) {}
 
 DemoSimulator::~DemoSimulator() {

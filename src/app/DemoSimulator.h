@@ -2,12 +2,17 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace wavetrak {
 
 // The virtual instrument of the demo: kx2600-sim from the program's own folder, run as a
 // child on a pseudo-terminal of its own. It ends with this object, and with the program
 // even when the program is killed.
+// How the demo runs its simulator: paced as the instrument's USB converter sends, so the
+// traces refresh at the polling's own rate, five times a second.
+QStringList DemoSimulatorArguments();
+
 class DemoSimulator {
   public:
     explicit DemoSimulator(QString program);

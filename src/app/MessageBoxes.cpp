@@ -1,12 +1,16 @@
 #include "MessageBoxes.h"
 
 #include <QTimer>
+#include <string>
 #include <utility>
+
+#include "link/LinkFailureMessages.h"
 
 namespace wavetrak {
 
 void MessageBoxes::ShowError(std::string_view text) {
-    Error(QString::fromUtf8(text));
+    const std::string device = devicePath_ ? devicePath_().toStdString() : std::string();
+    Error(QString::fromStdString(NamingThePort(text, device)));
 }
 
 void MessageBoxes::ShowInformation(std::string_view text) {
@@ -38,7 +42,30 @@ QMessageBox* MessageBoxes::Open(const Pending& pending) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();
+    std::erase_if(open_, [](const QPointer<QMessageBox>& shown) { return shown.isNull(); });
+    open_.emplace_back(box);
     return box;
+}
+
+void MessageBoxes::BytesReceived() {
+    CloseOutOfDate([](std::string_view text) { return OutOfDateOnBytes(text); });
+}
+
+void MessageBoxes::LinkStateShown(const QString& state) {
+    const std::string shown = state.toStdString();
+    CloseOutOfDate([&](std::string_view text) { return OutOfDateInState(text, shown); });
+}
+
+// A start-up box still waiting is dropped; one that is up closes as the user would close it,
+// so the next start-up box follows.
+void MessageBoxes::CloseOutOfDate(const std::function<bool(std::string_view)>& outOfDate) {
+    std::erase_if(waiting_, [&](const Pending& pending) {
+        return pending.icon == QMessageBox::Critical && outOfDate(pending.text.toStdString());
+    });
+    for (const QPointer<QMessageBox>& box : std::vector(open_)) {
+        if (box && box->icon() == QMessageBox::Critical && outOfDate(box->text().toStdString()))
+            box->done(QMessageBox::Ok);
+    }
 }
 
 void MessageBoxes::ShowNextStartupBox() {

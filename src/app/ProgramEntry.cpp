@@ -109,9 +109,7 @@ int RunWavetrak(QApplication& application, const AppOptions& options) {
     MainWindowSetup setup;
     if (options.demo) {
         simulator = std::make_unique<DemoSimulator>(folder + QStringLiteral("/kx2600-sim"));
-        // Paced as a fast serial line, so replies take their time and the frame rate shows.
-        if (!simulator->Start({QStringLiteral("--pace"), QStringLiteral("115200")}))
-            return Refuse(simulator->Error(), options);
+        if (!simulator->Start(DemoSimulatorArguments())) return Refuse(simulator->Error(), options);
         setup.serialDeviceOverride = simulator->TerminalPath().toStdString();
     }
     setup.settingsFile = ownFolder ? runPath / SettingsFileName : SettingsFilePath();

@@ -4,6 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace wavetrak {
 namespace {
@@ -12,6 +15,9 @@ constexpr int LastTransferWidth = 77;
 constexpr int TotalWidth = 93;
 constexpr int TotalCaptionWidth = 22;
 constexpr int LinkStateWidth = 86;
+// Label1 keeps this far from TxStr's right edge, and TxStr at least this much for the text.
+constexpr int Label1Gap = 4;
+constexpr int MinimumTransferWidth = 60;
 
 // Filled by itself with the panel's colour, so a new text repaints the field alone and not
 // the panel beneath it.
@@ -60,20 +66,26 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
 
     txStr_ = SunkenLabel(QString(), Qt::AlignLeft, this);
     txStr_->setObjectName(QStringLiteral("TxStr"));
-    auto* txLayout = new QHBoxLayout(txStr_);
-    txLayout->setContentsMargins(0, 0, 4, 0);
-    txLayout->addStretch();
     label1_ = new QLabel(txStr_);
     label1_->setObjectName(QStringLiteral("Label1"));
-    // Wide enough for any rate, so a new number never lays the panel out again.
-    label1_->setFixedWidth(
-        label1_->fontMetrics().horizontalAdvance(QStringLiteral("FrameRate = 9999")));
-    txLayout->addWidget(label1_);
+    label1_->setToolTip(QStringLiteral(
+        "Traces a second, if each came as late as the last: one second over the wait for the "
+        "last traces, in polling ticks of 50 ms. Left as it was while the traces come without "
+        "a wait (five a second)."));
+    // Wide enough for any rate, so a new number never lays the panel out again; the last
+    // transfer's text ends before it, and the panel leaves TxStr room for it at any width.
+    const int label1Width =
+        label1_->fontMetrics().horizontalAdvance(QStringLiteral("FrameRate = 9999"));
+    label1_->setFixedWidth(label1Width);
+    // Filled, so a long transfer's text ends beneath it and is not drawn through it.
+    label1_->setAutoFillBackground(true);
+    txStr_->setContentsMargins(0, 0, label1Width + Label1Gap, 0);
     // TxStr takes the place the layout leaves for it at a fixed size, set again when the
     // panel is resized: a field that the layout sized itself would ask for a new layout of
     // the panel at every new message.
-    layout->addStretch(1);
-    txStrSpace_ = layout->itemAt(layout->count() - 1)->spacerItem();
+    txStrSpace_ = new QSpacerItem(label1Width + Label1Gap + MinimumTransferWidth, 0,
+                                  QSizePolicy::Expanding, QSizePolicy::Minimum);
+    layout->addSpacerItem(txStrSpace_);
 
     layout->addWidget(TotalCaption(QStringLiteral("TX"), Qt::red, this));
     txTot_ = SunkenLabel(QStringLiteral("0"), Qt::AlignRight, this);
@@ -95,7 +107,6 @@ StatusPanelWidget::StatusPanelWidget(QWidget* parent) : QFrame(parent) {
     // Fixed in both directions, so a new text repaints the field and asks for no layout.
     const int fieldHeight = PanelHeight - 2;
     for (QLabel* field : {txTot_, rxTot_, linkState_}) field->setFixedHeight(fieldHeight);
-    label1_->setFixedHeight(fieldHeight);
 }
 
 // The link reports every message; the transfer fields are shown a few times a second, so a
@@ -116,6 +127,7 @@ void StatusPanelWidget::SetTxTotal(std::string_view text) {
 void StatusPanelWidget::SetRxTotal(std::string_view text) {
     pendingRxTotal_ = QString::fromUtf8(text);
     ShowSoon();
+    emit bytesReceived();
 }
 
 void StatusPanelWidget::SetFrameRate(std::string_view text) {
@@ -123,7 +135,9 @@ void StatusPanelWidget::SetFrameRate(std::string_view text) {
 }
 
 void StatusPanelWidget::SetLinkState(std::string_view text) {
-    SetIfChanged(linkState_, QString::fromUtf8(text));
+    const QString state = QString::fromUtf8(text);
+    SetIfChanged(linkState_, state);
+    emit linkStateShown(state);
 }
 
 void StatusPanelWidget::resizeEvent(QResizeEvent* event) {
@@ -136,6 +150,9 @@ void StatusPanelWidget::PlaceTxStr() {
     const QRect place = txStrSpace_->geometry();
     txStr_->setFixedSize(place.size());
     txStr_->move(place.topLeft());
+    const int frame = txStr_->frameWidth();
+    label1_->setGeometry(place.width() - frame - Label1Gap - label1_->width(), frame,
+                         label1_->width(), std::max(place.height() - 2 * frame, 0));
 }
 
 void StatusPanelWidget::showEvent(QShowEvent* event) {

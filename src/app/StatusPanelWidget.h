@@ -39,6 +39,11 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+  signals:
+    // Bytes came from the instrument; the link's state field shows a new state.
+    void bytesReceived();
+    void linkStateShown(const QString& state);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -45,6 +45,9 @@ TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    // A scope window larger than the work area (a large scale factor) scrolls into view.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     status_ = new StatusPanelWidget(this);
     setStatusBar(nullptr);
@@ -58,6 +61,12 @@ TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
     statusHolder->addWidget(status_);
     addToolBar(Qt::BottomToolBarArea, statusHolder);
     status_->Edit1()->installEventFilter(this);
+    // A box telling of the link failing goes when the link is back.
+    connect(status_, &StatusPanelWidget::bytesReceived, this,
+            [this] { messages_.BytesReceived(); });
+    connect(status_, &StatusPanelWidget::linkStateShown, this,
+            [this](const QString& state) { messages_.LinkStateShown(state); });
+    messages_.SetPortName([this] { return QString::fromStdString(SerialDevicePath()); });
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
         if (sub == nullptr) return;

@@ -119,6 +119,8 @@ class TfrmMain : public QMainWindow,
     // Start-up and shut-down steps.
     void FormCreate();
     void OpenSerialPort();
+    // The device file behind the chosen serial port.
+    std::string SerialDevicePath() const;
     void ProbeUsbDevice();
     void FormShow();
     std::optional<TScopeFrame> RestoreSession();

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "ReportPrinting.h"
+#include "ScopeWindowDialogs.h"
 #include "TfrmAbout.h"
 #include "TfrmColorSet.h"
 #include "TfrmCommSet.h"
@@ -29,6 +30,8 @@ QFileDialog* DataFileDialog(QWidget* parent, const QString& title, const QString
     dialog->setDefaultSuffix(QStringLiteral("DSO"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
+    // Opening and saving data files share a folder, the scope window's saving as well.
+    RememberedDialog(dialog, QStringLiteral("SaveDialog1"));
     return dialog;
 }
 

@@ -44,6 +44,11 @@ void TfrmMain::OpenSerialPort() {
     transports_->OpenSerialPort(forThisRun);
 }
 
+std::string TfrmMain::SerialDevicePath() const {
+    if (serialDeviceOverride_) return *serialDeviceOverride_;
+    return settings_.Port < ComPortCount ? settings_.ComDevicePaths[settings_.Port] : std::string();
+}
+
 void TfrmMain::ProbeUsbDevice() {
     if (!serialDeviceOverride_ && transports_->OpenUsbDevice()) return;
     if (!serialDeviceOverride_) messages_.ShowInformation("USB is not available.");

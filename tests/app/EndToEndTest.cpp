@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -126,12 +127,22 @@ class EndToEndTest : public QObject {
         QVERIFY(s.h.BoxTexts().isEmpty());
     }
 
+    // A silent instrument times out; once it answers again the box goes by itself.
     void silentInstrumentTimesOut() {
-        SimHarness s({"--silent"});
+        QTemporaryDir folder;
+        const QString faultsFile = folder.filePath("faults");
+        WriteText(faultsFile, "silent\n");
+        SimHarness s({"--faults-file", faultsFile});
         QVERIFY(s.Start());
         QVERIFY(PressButton(s.Window1(), "Setup Para."));
         QVERIFY(QTest::qWaitFor([&] { return s.h.BoxTexts() == QStringList{"Receive time out."}; },
                                 8000));
+        WriteText(faultsFile, "\n");
+        QVERIFY(QTest::qWaitFor([&] { return PressButtonEnabledOn(s.Window1(), "Setup Para."); },
+                                8000));
+        QTest::qWait(600);  // the simulator reads its faults again
+        QVERIFY(PressButton(s.Window1(), "Setup Para."));
+        QVERIFY(QTest::qWaitFor([&] { return s.h.BoxTexts().isEmpty(); }, 8000));
     }
 
     void pictureCapture_data() {
@@ -213,14 +224,26 @@ class EndToEndTest : public QObject {
         QTest::qWait(2500);
         QCOMPARE(h.window->Link().TxTotal(), sentWhenLost);
         QCOMPARE(h.BoxTexts().count(lost), 1);
+        // A command refused meanwhile names the port.
+        h.window->Link().SendValueCommand(0, 4);
+        const QString refused = "No connection to the instrument.\n" + link;
+        QVERIFY(h.BoxTexts().contains(refused));
 
+        // Back again: the boxes of the loss go, the news of the return stays.
         DemoSimulator again(program);
         QVERIFY2(again.Start({"--link", link, "--steady"}), qPrintable(again.Error()));
         QVERIFY(QTest::qWaitFor([&] { return state->text() == "connected"; }, 5000));
-        QVERIFY(h.BoxTexts().contains("The connection to " + link + " is back."));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return h.BoxTexts() == QStringList{"The connection to " + link + " is back."}; },
+            2000));
     }
 
   private:
+    static void WriteText(const QString& path, const QByteArray& text) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
     static bool PressButtonEnabledOn(QWidget& window, const QString& caption) {
         for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
             if (b->text() == caption) return b->isEnabled();

@@ -25,8 +25,9 @@ fail() {
 }
 
 start_sim() {
-    # --steady: the cases compare measurements, which a drifting, noisy signal would blur.
-    "$SIM" --link "$PORT" --state-file "$WORK/state" --steady "$@" >"$WORK/sim.log" 2>&1 &
+    # --steady: the cases compare measurements, which a noisy signal would blur; a case that
+    # wants the live signal sets SIGNAL empty.
+    "$SIM" --link "$PORT" --state-file "$WORK/state" ${SIGNAL---steady} "$@" >"$WORK/sim.log" 2>&1 &
     SIM_PID=$!
     for _ in $(seq 400); do
         [ -L "$PORT" ] && [ -f "$WORK/state" ] && return 0
@@ -50,6 +51,22 @@ expect_settings_match() {
         checked=$((checked + 1))
     done <"$WORK/state"
     [ "$checked" -ge 25 ] || fail "only $checked settings compared"
+}
+
+# Where CH1 of a data file rises through its zero line (code 177) next to the trigger point
+# (point 250), to a fraction of a point: a line fitted over the seven points around it.
+ch1_crossing() {
+    od -An -v -tu2 -j 2010 -N 1000 -w2 "$1" | awk '
+        { code[NR - 1] = $1 }
+        END {
+            for (i = 210; i < 290; i++) if (code[i] <= 177 && code[i + 1] > 177) { at = i; break }
+            if (at == "") { print "none"; exit }
+            for (d = -3; d <= 3; d++) {
+                x = at + d; y = code[x]; n++; sx += x; sy += y; sxx += x * x; sxy += x * y
+            }
+            slope = (n * sxy - sx * sy) / (n * sxx - sx * sx)
+            printf "%.3f\n", (177 - (sy - slope * sx) / n) / slope
+        }'
 }
 
 expect_line() {
@@ -166,6 +183,31 @@ poll_limits)
     grep -q '^FrameRate = $' "$WORK/both.log" && fail "empty frame rate"
     cli poll --port "$PORT" --frames 5 --seconds 30 >"$WORK/frames.log" 2>&1 || fail "poll --frames"
     expect_line "$WORK/frames.log" '^frames 5$'
+    ;;
+trigger)
+    # The default simulator is triggered: two acquisitions put CH1 at the same place within
+    # a sample, its level on CH1's zero line reads 0 V, and Trigger 50 % takes the middle of
+    # the source signal (the sine's 0 V, the square's 1 V) wherever its channel sits.
+    SIGNAL= start_sim --pace 921600
+    cli capture --port "$PORT" -o "$WORK/first.DSO" >"$WORK/first.log" 2>&1 || fail "capture"
+    cli capture --port "$PORT" -o "$WORK/second.DSO" >"$WORK/second.log" 2>&1 || fail "capture"
+    first=$(ch1_crossing "$WORK/first.DSO")
+    second=$(ch1_crossing "$WORK/second.DSO")
+    awk -v a="$first" -v b="$second" 'BEGIN { d = a - b; exit !(a != "none" && d < 1 && d > -1) }' ||
+        fail "CH1 crosses its zero line at $first, then at $second"
+    cli info "$WORK/first.DSO" >"$WORK/info.log" || fail "info"
+    expect_line "$WORK/info.log" '^CT2 +0\.00V$'
+    cli send --port "$PORT" 6 9 >/dev/null || fail "send"   # CH1 2 V/div
+    cli send --port "$PORT" 8 160 >/dev/null || fail "send" # CH1 moved up
+    cli send --port "$PORT" 174 0 238 >/dev/null || fail "send"
+    cli capture --port "$PORT" -o "$WORK/middle.DSO" >/dev/null 2>&1 || fail "capture"
+    cli info "$WORK/middle.DSO" >"$WORK/info.log" || fail "info"
+    expect_line "$WORK/info.log" '^CT2 +0\.00V$'
+    cli send --port "$PORT" 83 1 >/dev/null || fail "send" # CH2 the source
+    cli send --port "$PORT" 174 0 238 >/dev/null || fail "send"
+    cli capture --port "$PORT" -o "$WORK/square.DSO" >/dev/null 2>&1 || fail "capture"
+    cli info "$WORK/square.DSO" >"$WORK/info.log" || fail "info"
+    expect_line "$WORK/info.log" '^CT2 +1\.00V$'
     ;;
 poll_resumes)
     # The cable pulled and plugged back in under a poll on the serial link: the poll sets

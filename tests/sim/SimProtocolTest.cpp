@@ -168,29 +168,19 @@ TEST(SimSignals, PlacedByVoltsPerDivisionProbeCouplingAndPosition) {
     EXPECT_EQ(*std::min_element(traces.ch2.begin(), traces.ch2.end()), 0);
 }
 
-// A live input moves a little between acquisitions; --steady keeps every acquisition alike.
-TEST(SimSignals, LiveTracesDriftAndCarryNoiseUnlessSteady) {
-    const auto traceRequest = [](Instrument& instrument) {
-        Command request;
-        request.code = 200;
-        request.values = {3};
-        return instrument.Answer(request);
-    };
-    Instrument steady(PictureFormat::Decimal, LiveSignal{true, 1});
+// A live input carries noise from one acquisition to the next; --steady keeps every
+// acquisition alike, and a seed makes a run repeat.
+TEST(SimSignals, LiveTracesCarryNoiseUnlessSteady) {
+    const auto traceRequest = [](Instrument& instrument) { return instrument.Answer({200, {3}}); };
+    Instrument steady(PictureFormat::Decimal, LiveSignal{true, {}});
     EXPECT_EQ(traceRequest(steady), traceRequest(steady));
 
-    Instrument live(PictureFormat::Decimal, LiveSignal{false, 1});
+    Instrument live(PictureFormat::Decimal, LiveSignal{false, {0.0, 1}});
     const Bytes first = traceRequest(live);
     const Bytes second = traceRequest(live);
     EXPECT_NE(first, second);
-    Instrument again(PictureFormat::Decimal, LiveSignal{false, 1});
+    Instrument again(PictureFormat::Decimal, LiveSignal{false, {0.0, 1}});
     EXPECT_EQ(traceRequest(again), first);  // the same seed, the same run
-
-    // Still the same signal: each sample stays within the drift and a code of noise.
-    const Traces base = GenerateTraces(PowerOnSettings());
-    const Traces moved = GenerateLiveTraces(PowerOnSettings(), 5, 1);
-    EXPECT_NEAR(MidLevel(moved.ch1), MidLevel(base.ch1), 2);
-    EXPECT_NE(moved.ch1, base.ch1);
 }
 
 }  // namespace

@@ -18,8 +18,11 @@ std::uint16_t FirstValue(const Command& command) {
 
 }  // namespace
 
-Instrument::Instrument(PictureFormat pictureFormat, LiveSignal live)
-    : pictureFormat_(pictureFormat), live_(live), settings_(PowerOnSettings()) {}
+Instrument::Instrument(PictureFormat pictureFormat, LiveSignal live, bool passFailTest)
+    : pictureFormat_(pictureFormat),
+      live_(live),
+      passFailTest_(passFailTest),
+      settings_(PowerOnSettings()) {}
 
 Bytes Instrument::Answer(const Command& command) {
     for (const ControlRule& rule : ControlRules()) {
@@ -78,12 +81,10 @@ Bytes Instrument::AnswerTriggerType(const Command& command) {
 Bytes Instrument::AnswerKey(const Command& command) {
     const std::uint16_t key = command.values.size() >= 2 ? command.values[1] : 0;
     switch (key) {
-        case 238: {
-            const Traces traces = GenerateTraces(settings_);
-            const Trace& source = settings_[TrigSource] == 1 ? traces.ch2 : traces.ch1;
-            settings_[TrigLevel] = static_cast<std::uint16_t>(GroundBase - MidLevel(source));
+        case 238:
+            if (settings_[TrigSource] <= 1)
+                settings_[TrigLevel] = MiddleTriggerLevel(settings_, GenerateTraces(settings_));
             break;
-        }
         case 188:
             settings_[Running] = settings_[Running] ? 0 : 1;
             break;
@@ -105,8 +106,7 @@ void Instrument::AutoSet() {
     // About three divisions for each signal at the probe in use.
     settings_[Ch1VoltDiv] = 8 - std::min<std::uint16_t>(3 * settings_[Ch1Probe], 8);
     settings_[Ch2VoltDiv] = 7 - std::min<std::uint16_t>(3 * settings_[Ch2Probe], 7);
-    const Traces traces = GenerateTraces(settings_);
-    settings_[TrigLevel] = static_cast<std::uint16_t>(GroundBase - MidLevel(traces.ch1));
+    settings_[TrigLevel] = MiddleTriggerLevel(settings_, GenerateTraces(settings_));
     settings_[Running] = 1;
 }
 
@@ -167,9 +167,16 @@ Bytes Instrument::RecallReport() const {
     return FieldsReply(207, fields);
 }
 
+// A running instrument acquires anew for every request; a stopped one keeps its last.
+const Traces& Instrument::Acquire() {
+    if (settings_[Running] == 0 && acquired_) return *acquired_;
+    acquired_ = live_.steady ? GenerateTraces(settings_)
+                             : GenerateLiveTraces(settings_, acquisitions_++, live_.jitter);
+    return *acquired_;
+}
+
 Bytes Instrument::ChannelTraces() {
-    const Traces traces = live_.steady ? GenerateTraces(settings_)
-                                       : GenerateLiveTraces(settings_, acquisitions_++, live_.seed);
+    const Traces& traces = Acquire();
     std::vector<std::uint16_t> samples(traces.ch1.begin(), traces.ch1.end());
     samples.insert(samples.end(), traces.ch2.begin(), traces.ch2.end());
     return SamplesReply(203, static_cast<int>(samples.size()), samples);
@@ -187,10 +194,12 @@ Bytes Instrument::RecalledWaveform() const {
     return SamplesReply(205, static_cast<int>(samples.size()), samples);
 }
 
-// A mask of the live CH1 trace, a few codes above and below it.
+// Testing, a mask of the CH1 signal a few codes above and below it, from its last
+// acquisition; not testing, no limits at all (every point 0, below the screen).
 Bytes Instrument::PassFailLimits() const {
-    const Traces traces = GenerateTraces(settings_);
-    std::vector<std::uint16_t> samples(2 * PointsPerTrace);
+    std::vector<std::uint16_t> samples(2 * PointsPerTrace, 0);
+    if (!passFailTest_) return SamplesReply(206, static_cast<int>(samples.size()), samples);
+    const Traces traces = acquired_.value_or(GenerateTraces(settings_));
     for (std::size_t i = 0; i < PointsPerTrace; ++i) {
         samples[i] = static_cast<std::uint16_t>(std::min(traces.ch1[i] + LimitMargin, 255));
         samples[PointsPerTrace + i] =

@@ -63,7 +63,7 @@ SettingValues PowerOnSettings() {
     values[TimeBase] = 17;
     values[HorzPos] = 125;
     values[TrigCoupling] = 1;
-    values[TrigLevel] = 177;
+    values[TrigLevel] = 225;  // 0 V: CH1's zero line
     values[DisplayType] = 1;
     values[RecallSel] = 255;
     values[Contrast] = 128;

@@ -30,7 +30,8 @@ LinkSession::LinkSession(const SimOptions& options, std::ostream& announce, std:
       announce_(announce),
       log_(log),
       instrument_(options.usb ? PictureFormat::Raw : PictureFormat::Decimal,
-                  LiveSignal{options.steady, options.seed}),
+                  LiveSignal{options.steady, {options.jitterPoints, options.seed}},
+                  options.passFail),
       random_(options.seed) {}
 
 bool LinkSession::Plug() {

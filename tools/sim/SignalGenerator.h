@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "InstrumentSettings.h"
 
@@ -29,12 +30,28 @@ inline constexpr double Ch2SquareHertz = 500.0;
 // as the band between its extremes, as a peak-detecting front end draws it.
 Traces GenerateTraces(const SettingValues& settings);
 
-// The same as a live acquisition, the acquisition-th since start: the phase drifts and a
-// little noise is added, the same each run for the same seed.
+// How far the trigger point of a live acquisition may move: less than a sample when the
+// input is triggered; a free-running input wanders back and forth by jitterPoints.
+struct TriggerJitter {
+    double jitterPoints = 0.0;
+    std::uint32_t seed = 1;
+};
+
+// The same as a live acquisition, the acquisition-th since start: the trigger point moves
+// a little and a code of noise rides on every sample, the same each run for the same seed.
+// A level the source never crosses leaves the input free-running whatever the jitter.
 Traces GenerateLiveTraces(const SettingValues& settings, std::uint32_t acquisition,
-                          std::uint32_t seed);
+                          TriggerJitter jitter);
 
 // The sample code halfway between the trace's extremes.
 std::uint16_t MidLevel(const Trace& trace);
+
+// The trigger level in volts of a channel source (CH1 or CH2), as the level's position
+// reads: its distance from 225 at the source's volts per division. None for EXT and LINE.
+std::optional<double> TriggerVolts(const SettingValues& settings);
+
+// The level that puts the trigger halfway between the source trace's extremes (the
+// "Trigger 50 %" key), in the same terms.
+std::uint16_t MiddleTriggerLevel(const SettingValues& settings, const Traces& traces);
 
 }  // namespace wavetrak::sim

@@ -30,6 +30,10 @@ ParsedOptions ParseSimOptions(std::span<const std::string_view> args) {
             options.steady = true;
             continue;
         }
+        if (arg == "--pass-fail") {
+            options.passFail = true;
+            continue;
+        }
         if (arg == "--garbage") {
             options.garbage = true;
             continue;
@@ -59,6 +63,8 @@ ParsedOptions ParseSimOptions(std::span<const std::string_view> args) {
         } else if (arg == "--faults-file") {
             options.faultsFile = value;
             ok = !value.empty();
+        } else if (arg == "--jitter") {
+            ok = ParseNumber(value, options.jitterPoints) && options.jitterPoints <= 250.0;
         } else if (arg == "--seed") {
             ok = ParseNumber(value, options.seed);
         } else {

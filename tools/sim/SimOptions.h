@@ -20,6 +20,8 @@ struct SimOptions {
     long unplugAfter = 0;       // USB: gone after this many commands (0: never)
     long returnAfterMs = 1000;  // ... and back after this long
     bool steady = false;        // the same traces at every acquisition
+    double jitterPoints = 0.0;  // 0: triggered; else the input runs free by this much
+    bool passFail = false;      // limits around the signal; else none (all 0)
     std::uint32_t seed = 1;
     std::string stateFile;   // rewritten with the settings after every command
     std::string faultsFile;  // faults switched while running (FaultsFile.h)
@@ -47,7 +49,10 @@ inline constexpr char SimUsage[] =
     "  --chunk BYTES       write each answer in pieces of this size\n"
     "  --unplug-after N    (--usb) pull the cable after N commands ...\n"
     "  --return-after MS   ... and plug it back in after MS (default 1000)\n"
-    "  --steady            the same traces every time (no drift, no noise)\n"
+    "  --steady            the same traces every time (no noise, no movement)\n"
+    "  --jitter POINTS     a free-running input: the trace wanders up to POINTS from the\n"
+    "                      trigger point (default 0: triggered, still within a sample)\n"
+    "  --pass-fail         test: the pass/fail limits follow CH1 (default: none)\n"
     "  --seed N            seed of the random faults and of the signal noise\n"
     "  --state-file PATH   rewrite PATH with the settings after every command\n"
     "  --faults-file PATH  switch faults while running: PATH holds words like the options\n"

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <optional>
+
+#include "files/FileDialogMemory.h"
 
 namespace wavetrak {
 namespace {
@@ -14,6 +17,10 @@ QFileDialog* NewDialog(QWidget* parent, const char* name, const QString& title) 
     return dialog;
 }
 
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
 void OpenBox(QMessageBox* box) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -21,12 +28,39 @@ void OpenBox(QMessageBox* box) {
 
 }  // namespace
 
+FileDialogMemory& DialogMemory() {
+    static FileDialogMemory memory;
+    return memory;
+}
+
+void RememberedDialog(QFileDialog* dialog, const QString& kind, const QStringList& filters) {
+    if (const std::optional<FileDialogMemory::Choice> last = DialogMemory().Last(Utf8(kind))) {
+        dialog->setDirectory(QString::fromUtf8(last->folder));
+        if (last->filter && *last->filter < filters.size())
+            dialog->selectNameFilter(filters[*last->filter]);
+    }
+    const bool folders = dialog->fileMode() == QFileDialog::Directory;
+    QObject::connect(
+        dialog, &QFileDialog::fileSelected, dialog,
+        [dialog, kind, filters, folders](const QString& path) {
+            if (folders) {
+                DialogMemory().FolderChosen(Utf8(kind), Utf8(path));
+                return;
+            }
+            const qsizetype filter = filters.indexOf(dialog->selectedNameFilter());
+            DialogMemory().FileChosen(
+                Utf8(kind), Utf8(path),
+                filters.empty() ? std::nullopt : std::optional<int>(static_cast<int>(filter)));
+        });
+}
+
 void OpenSaveDialog(QWidget* parent, const char* name, const QString& title, const QString& filter,
                     const QString& suffix, std::function<void(const QString&)> save) {
     QFileDialog* dialog = NewDialog(parent, name, title);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilter(filter);
     dialog->setDefaultSuffix(suffix);
+    RememberedDialog(dialog, QString::fromLatin1(name));
     QObject::connect(dialog, &QFileDialog::fileSelected, parent, std::move(save));
     dialog->open();
 }
@@ -37,7 +71,9 @@ void OpenChoiceDialog(QWidget* parent, const char* name, const QString& title,
     QFileDialog* dialog = NewDialog(parent, name, title);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilters(filters);
-    dialog->setDefaultSuffix(suffixes.front());
+    RememberedDialog(dialog, QString::fromLatin1(name), filters);
+    const qsizetype shown = filters.indexOf(dialog->selectedNameFilter());
+    dialog->setDefaultSuffix(suffixes[shown >= 0 && shown < suffixes.size() ? shown : 0]);
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
                      [dialog, filters, suffixes](const QString& filter) {
                          const qsizetype index = filters.indexOf(filter);
@@ -55,6 +91,7 @@ void OpenFolderDialog(QWidget* parent, const char* name, const QString& title,
     QFileDialog* dialog = NewDialog(parent, name, title);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
+    RememberedDialog(dialog, QString::fromLatin1(name));
     QObject::connect(dialog, &QFileDialog::fileSelected, parent, std::move(chosen));
     dialog->open();
 }

@@ -120,6 +120,38 @@ void ScopeWindowPicturesTest::savePictureAsWritesTheChosenFormat() {
     QCOMPARE(QApplication::clipboard()->image().width(), ScopeRaster::Width * scale);
 }
 
+// For the program's run each kind of dialog opens in the folder it was last left in, and
+// "Save Picture As..." at the format picked last; another kind keeps its own folder.
+void ScopeWindowPicturesTest::fileDialogsReopenWhereTheyWereLeft() {
+    TfrmOSCChild* window = Open(0);
+    window->LoadFrame(SampleFrame());
+    QVERIFY(QDir(dir_->path()).mkpath("shots"));
+    QVERIFY(QDir(dir_->path()).mkpath("data"));
+    const QString shots = QDir(dir_->filePath("shots")).canonicalPath();
+    window->Controls().SavePictureAs->trigger();
+    Choose(window->findChild<QFileDialog*>("SavePictureDialog"), 3, shots + "/first");
+    QVERIFY(QFile::exists(shots + "/first.svg"));
+    window->Controls().ExportData->trigger();
+    Choose(window->findChild<QFileDialog*>("ExportDialog"), 0, dir_->filePath("data/points"));
+
+    window->Controls().SavePictureAs->trigger();
+    auto* again = window->findChild<QFileDialog*>("SavePictureDialog");
+    QVERIFY(again);
+    QCOMPARE(again->directory().canonicalPath(), shots);
+    QCOMPARE(again->selectedNameFilter(), again->nameFilters().at(3));
+    QCOMPARE(again->defaultSuffix(), QString("svg"));
+    again->selectFile("second");
+    static_cast<QDialog*>(again)->accept();
+    QVERIFY(QFile::exists(shots + "/second.svg"));
+
+    window->Controls().ExportData->trigger();
+    auto* exportAgain = window->findChild<QFileDialog*>("ExportDialog");
+    QVERIFY(exportAgain);
+    QCOMPARE(exportAgain->directory().canonicalPath(),
+             QDir(dir_->filePath("data")).canonicalPath());
+    exportAgain->reject();
+}
+
 void ScopeWindowPicturesTest::exportWritesCsvOrSession_data() {
     QTest::addColumn<int>("filter");
     QTest::addColumn<QString>("saved");

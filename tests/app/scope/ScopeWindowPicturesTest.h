@@ -13,6 +13,7 @@ class ScopeWindowPicturesTest : public ScopeWindowFixture {
     void copyPictureKeyWorksOnTheScopePageOnly();
     void savePictureAsWritesTheChosenFormat_data();
     void savePictureAsWritesTheChosenFormat();
+    void fileDialogsReopenWhereTheyWereLeft();
     void exportWritesCsvOrSession_data();
     void exportWritesCsvOrSession();
     void badTargetKeepsWhatWasThere_data();
