@@ -124,6 +124,7 @@ void StatusPanelWidget::SetFrameRate(std::string_view text) {
 
 void StatusPanelWidget::SetLinkState(std::string_view text) {
     SetIfChanged(linkState_, QString::fromUtf8(text));
+    emit linkStateChanged(QString::fromUtf8(text));
 }
 
 void StatusPanelWidget::resizeEvent(QResizeEvent* event) {

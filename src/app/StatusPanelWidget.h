@@ -39,6 +39,10 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+  signals:
+    // The link reported a new state (it reports only changes).
+    void linkStateChanged(const QString& state);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -88,6 +88,10 @@ class TfrmOSCChild : public QWidget {
     const TrendLogFile& TrendLog() const { return trendLog_.File(); }
     const TrendSeries& Trend() const { return window_.Trend(); }
 
+  signals:
+    // A frame with new traces was loaded, received at stampMs (ms since the epoch).
+    void tracedFrameLoaded(int slot, qint64 stampMs);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

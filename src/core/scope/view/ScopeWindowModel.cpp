@@ -24,6 +24,7 @@ ScopeWindowUpdate ScopeWindowModel::FrameArrived(const TScopeFrame& frame, bool 
     update.view = view_.LoadFrame(frame);
     if (!newTraces && !wasBrowsing) return update;
     if (newTraces) {
+        update.tracedFrame = true;
         history_.Keep(view_.Frame(), stampMs);
         update.trend = trend_.Append(stampMs, view_.Parameters(), page_ == ScopePage::Trend);
     }

@@ -45,6 +45,8 @@ struct ScopeWindowUpdate {
     std::optional<bool> setupEnabled;
     // A frame was loaded into the view model.
     std::optional<ScopeViewUpdate> view;
+    // The frame loaded brought new traces (it was kept in the history).
+    bool tracedFrame = false;
     std::optional<HistoryStrip> strip;
     TrendLogUpdate trend;
     // The main window's controls that must not run during a transfer.

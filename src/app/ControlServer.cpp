@@ -1,0 +1,135 @@
+#include "ControlServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <algorithm>
+#include <iostream>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "RemoteConnection.h"
+#include "remote/RemoteEvents.h"
+
+namespace wavetrak {
+namespace {
+
+// Whether a program listens on the socket at path. A Unix socket's connect answers at
+// once, so this does not wait.
+bool SocketAnswers(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
+    address.sun_family = AF_UNIX;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (probe < 0) return false;
+    const bool answers =
+        ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(probe);
+    return answers;
+}
+
+bool MakePrivateFolder(const QString& folder) {
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != ::getuid())
+        return false;
+    return ::chmod(name.constData(), 0700) == 0;
+}
+
+}  // namespace
+
+QString ControlSocketPath() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) return {};
+    return QFile::decodeName(runtime) + QStringLiteral("/wavetrak/control.sock");
+}
+
+ControlServer::ControlServer(RemoteProgram& program, QObject* parent)
+    : QObject(parent), commands_(program) {}
+
+ControlServer::~ControlServer() {
+    if (server_ != nullptr) server_->close();
+}
+
+bool ControlServer::Start() {
+    path_ = ControlSocketPath();
+    if (path_.isEmpty()) {
+        std::cerr << "wavetrak: XDG_RUNTIME_DIR is not set, so there is no control socket\n";
+        return false;
+    }
+    const QString folder = QFileInfo(path_).path();
+    if (!MakePrivateFolder(folder)) {
+        std::cerr << "wavetrak: cannot make the private folder " << folder.toStdString()
+                  << " for the control socket\n";
+        return false;
+    }
+    if (SocketAnswers(path_)) {
+        std::cerr << "wavetrak: another run serves the control socket " << path_.toStdString()
+                  << '\n';
+        return false;
+    }
+    QLocalServer::removeServer(path_);
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(path_)) {
+        std::cerr << "wavetrak: cannot listen on " << path_.toStdString() << ": "
+                  << server_->errorString().toStdString() << '\n';
+        return false;
+    }
+    connect(server_, &QLocalServer::newConnection, this, &ControlServer::Accept);
+    return true;
+}
+
+void ControlServer::Accept() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        if (connections_.size() >= ClientLimit) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto* connection = new RemoteConnection(
+            socket, [socket] { socket->abort(); },
+            [this](RemoteConnection& client, std::string_view line) {
+                if (line.empty()) return;
+                client.Send(commands_.Reply(line, client.Session().subscriptions));
+            },
+            this);
+        connections_.push_back(connection);
+        connect(connection, &RemoteConnection::closed, this, &ControlServer::Forget);
+        connect(socket, &QLocalSocket::disconnected, connection, &RemoteConnection::Close);
+    }
+}
+
+void ControlServer::Forget(RemoteConnection* connection) {
+    std::erase(connections_, connection);
+}
+
+void ControlServer::PublishFrame(int slot, const QString& time, const ParameterLabels& labels) {
+    std::string line;
+    // A copy: a client dropped while sending leaves the list.
+    const std::vector<RemoteConnection*> clients = connections_;
+    for (RemoteConnection* client : clients) {
+        if (!client->Session().subscriptions.frames) continue;
+        if (line.empty()) line = FrameEventLine(slot, time.toStdString(), labels);
+        client->Send(line);
+    }
+}
+
+void ControlServer::PublishLink(const QString& state) {
+    const std::string line = LinkEventLine(state.toStdString());
+    const std::vector<RemoteConnection*> clients = connections_;
+    for (RemoteConnection* client : clients) {
+        if (client->Session().subscriptions.link) client->Send(line);
+    }
+}
+
+}  // namespace wavetrak
