@@ -15,6 +15,7 @@
 
 #include "RemoteConnection.h"
 #include "remote/RemoteEvents.h"
+#include "remote/RequestWords.h"
 
 namespace wavetrak {
 namespace {
@@ -49,8 +50,9 @@ bool MakePrivateFolder(const QString& folder) {
 
 QString ControlSocketPath() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty()) return {};
-    return QFile::decodeName(runtime) + QStringLiteral("/wavetrak/control.sock");
+    const std::optional<std::filesystem::path> file =
+        ControlSocketFile(runtime.isEmpty() ? nullptr : runtime.constData());
+    return file ? QFile::decodeName(QByteArray::fromStdString(file->string())) : QString();
 }
 
 ControlServer::ControlServer(RemoteProgram& program, QObject* parent)

@@ -22,6 +22,7 @@ constexpr Command Commands[] = {
     {"poll", wavetrak::cli::RunPoll, wavetrak::cli::PollUsage},
     {"plot", wavetrak::cli::RunPlot, wavetrak::cli::PlotUsage},
     {"mask", wavetrak::cli::RunMask, wavetrak::cli::MaskUsage},
+    {"remote", wavetrak::cli::RunRemote, wavetrak::cli::RemoteUsage},
 };
 
 void PrintUsage(std::ostream& out) {

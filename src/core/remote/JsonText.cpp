@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "remote/JsonValue.h"
+
 namespace wavetrak {
 
 void JsonText::BeforeValue() {
@@ -78,6 +80,36 @@ JsonText& JsonText::Raw(std::string_view json) {
     BeforeValue();
     text_ += json;
     return *this;
+}
+
+void AppendJsonValue(JsonText& json, const JsonValue& value) {
+    switch (value.kind) {
+        case JsonValue::Kind::Null:
+            json.Null();
+            return;
+        case JsonValue::Kind::Bool:
+            json.Bool(value.boolean);
+            return;
+        case JsonValue::Kind::Number:
+            json.Raw(value.text);
+            return;
+        case JsonValue::Kind::String:
+            json.String(value.text);
+            return;
+        case JsonValue::Kind::Array:
+            json.BeginArray();
+            for (const JsonValue& item : value.items) AppendJsonValue(json, item);
+            json.EndArray();
+            return;
+        case JsonValue::Kind::Object:
+            json.BeginObject();
+            for (const auto& [key, member] : value.members) {
+                json.Key(key);
+                AppendJsonValue(json, member);
+            }
+            json.EndObject();
+            return;
+    }
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {

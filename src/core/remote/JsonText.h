@@ -36,6 +36,11 @@ class JsonText {
     bool needComma_ = false;
 };
 
+struct JsonValue;
+
+// A value read back as compact JSON; numbers keep the text they were written with.
+void AppendJsonValue(JsonText& json, const JsonValue& value);
+
 // text between quotes, with quotes, backslashes and control characters escaped.
 void AppendJsonString(std::string& out, std::string_view text);
 

@@ -79,6 +79,9 @@ TEST(JsonText, WritesCompactJsonThatReadsBack) {
     const JsonReadResult read = ReadJson(json.Text());
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value.Member("s")->text, "q\"\\\n\x01");
+    JsonText again;
+    AppendJsonValue(again, read.value);
+    EXPECT_EQ(again.Text(), json.Text());
 }
 
 TEST(Base64, EncodesEveryRemainder) {

@@ -7,6 +7,7 @@
 #include "FakeRemoteProgram.h"
 #include "remote/Base64.h"
 #include "remote/RemoteEvents.h"
+#include "remote/RequestWords.h"
 #include "scope/encode/FrameCsv.h"
 
 namespace wavetrak {
@@ -168,6 +169,28 @@ TEST(RemoteEvents, FrameAndLinkEventsAreLines) {
     EXPECT_EQ(read.value.Member("time")->text, "2027-01-05T03:04:05.006");
     EXPECT_EQ(read.value.Member("measurements")->Member("CFREQCH1")->Member("value")->number, 250);
     EXPECT_EQ(LinkEventLine("no reply"), "{\"event\":\"link\",\"state\":\"no reply\"}\n");
+}
+
+}  // namespace
+}  // namespace wavetrak
+
+namespace wavetrak {
+namespace {
+
+TEST(RequestWords, ValuesThatReadAsJsonAreJsonTheRestStrings) {
+    const std::string_view words[] = {"code=1013", "values=[3,4]", "path=/tmp/a b.DSO",
+                                      "on=true",   "name=",        "x=\"q\""};
+    const RequestFromWords request = RequestLineFromWords("send", words, 9);
+    ASSERT_TRUE(request.ok()) << request.error;
+    EXPECT_EQ(request.line,
+              "{\"id\":9,\"cmd\":\"send\",\"code\":1013,\"values\":[3,4],"
+              "\"path\":\"/tmp/a b.DSO\",\"on\":true,\"name\":\"\",\"x\":\"q\"}\n");
+    for (const std::string_view bad : {"novalue", "=3", "id=4", "cmd=run"}) {
+        EXPECT_FALSE(RequestLineFromWords("run", std::span(&bad, 1)).ok()) << bad;
+    }
+    EXPECT_EQ(ControlSocketFile("/run/user/7"), "/run/user/7/wavetrak/control.sock");
+    EXPECT_FALSE(ControlSocketFile(""));
+    EXPECT_FALSE(ControlSocketFile(nullptr));
 }
 
 }  // namespace
