@@ -95,7 +95,7 @@ class JsonReader {
             SkipBlanks();
             JsonValue member;
             if (!ReadValue(member, depth + 1)) return false;
-            value.members.emplace_back(std::move(key), std::move(member));
+            value.members.push_back({std::move(key), std::move(member)});
             SkipBlanks();
             if (Peek() == ',') {
                 ++at_;

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
 
 namespace wavetrak {
+
+struct JsonMember;
 
 // One value of a request line: what an automation client may send, and no more.
 struct JsonValue {
@@ -18,12 +18,17 @@ struct JsonValue {
     // A string's text (UTF-8), or a number as it was written.
     std::string text;
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members;
 
     // The first member of that name, or none (also for a value that is no object).
     const JsonValue* Member(std::string_view key) const;
     bool IsString() const { return kind == Kind::String; }
     bool IsNumber() const { return kind == Kind::Number; }
+};
+
+struct JsonMember {
+    std::string name;
+    JsonValue value;
 };
 
 // Nesting deeper than this is refused: a client's line must not run the reader's stack

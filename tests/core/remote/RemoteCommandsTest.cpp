@@ -98,7 +98,7 @@ TEST_F(RemoteCommandsTest, InfoHasTheMembersOfTheCommandLinesJson) {
     EXPECT_EQ(info.Member("Ch2Off")->number, 1);
     EXPECT_EQ(info.Member("CFREQCH1")->text, program.View().Parameters()[CFREQCH1]);
     EXPECT_EQ(info.Member("C1A")->text, program.View().Readouts().C1A);
-    EXPECT_EQ(info.members.back().first, "CWIDMCH2");
+    EXPECT_EQ(info.members.back().name, "CWIDMCH2");
 }
 
 TEST_F(RemoteCommandsTest, MeasurementsAreTextsAndNumbersInSiUnits) {
