@@ -3,9 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 
 #include <sys/socket.h>
@@ -14,6 +13,7 @@
 #include <unistd.h>
 
 #include "RemoteConnection.h"
+#include "RemoteListener.h"
 #include "remote/RemoteEvents.h"
 #include "remote/RequestWords.h"
 
@@ -59,7 +59,7 @@ ControlServer::ControlServer(RemoteProgram& program, QObject* parent)
     : QObject(parent), commands_(program) {}
 
 ControlServer::~ControlServer() {
-    if (server_ != nullptr) server_->close();
+    if (listener_) ::unlink(QFile::encodeName(path_).constData());
 }
 
 bool ControlServer::Start() {
@@ -79,36 +79,32 @@ bool ControlServer::Start() {
                   << '\n';
         return false;
     }
-    QLocalServer::removeServer(path_);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(path_)) {
+    ::unlink(QFile::encodeName(path_).constData());
+    QString error;
+    listener_ = RemoteListener::ListenLocal(
+        path_, [this](int socket) { Accept(socket); }, error);
+    if (!listener_) {
         std::cerr << "wavetrak: cannot listen on " << path_.toStdString() << ": "
-                  << server_->errorString().toStdString() << '\n';
+                  << error.toStdString() << '\n';
         return false;
     }
-    connect(server_, &QLocalServer::newConnection, this, &ControlServer::Accept);
     return true;
 }
 
-void ControlServer::Accept() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        if (connections_.size() >= ClientLimit) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        auto* connection = new RemoteConnection(
-            socket, [socket] { socket->abort(); },
-            [this](RemoteConnection& client, std::string_view line) {
-                if (line.empty()) return;
-                client.Send(commands_.Reply(line, client.Session().subscriptions));
-            },
-            this);
-        connections_.push_back(connection);
-        connect(connection, &RemoteConnection::closed, this, &ControlServer::Forget);
-        connect(socket, &QLocalSocket::disconnected, connection, &RemoteConnection::Close);
+void ControlServer::Accept(int socket) {
+    if (connections_.size() >= ClientLimit) {
+        ::close(socket);
+        return;
     }
+    auto* connection = new RemoteConnection(
+        socket,
+        [this](RemoteConnection& client, std::string_view line) {
+            if (line.empty()) return;
+            client.Send(commands_.Reply(line, client.Session().subscriptions));
+        },
+        this);
+    connections_.push_back(connection);
+    connect(connection, &RemoteConnection::closed, this, &ControlServer::Forget);
 }
 
 void ControlServer::Forget(RemoteConnection* connection) {

@@ -2,16 +2,16 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "remote/RemoteCommands.h"
 #include "scope/measure/Measurements.h"
 
-class QLocalServer;
-
 namespace wavetrak {
 
 class RemoteConnection;
+class RemoteListener;
 
 // The control socket of the running program: JSON lines over a Unix socket at
 // $XDG_RUNTIME_DIR/wavetrak/control.sock, in a folder only its user may enter. Clients
@@ -37,11 +37,11 @@ class ControlServer : public QObject {
     void PublishLink(const QString& state);
 
   private:
-    void Accept();
+    void Accept(int socket);
     void Forget(RemoteConnection* connection);
 
     RemoteCommands commands_;
-    QLocalServer* server_ = nullptr;
+    std::unique_ptr<RemoteListener> listener_;
     QString path_;
     std::vector<RemoteConnection*> connections_;
 };

@@ -1,36 +1,48 @@
 #include "RemoteConnection.h"
 
-#include <QIODevice>
-#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <vector>
 
 namespace wavetrak {
 namespace {
 
-// Bytes read at a time, and the most the socket's own buffer is given to hold: the rest
-// waits in the session, which bounds it.
-constexpr qint64 ReadChunk = 64 * 1024;
-constexpr qint64 SocketBufferShare = 64 * 1024;
+// Bytes read or written at a time, and the reads of one wake-up: a client that sends
+// without end shares the event loop with the rest.
+constexpr std::size_t Chunk = 64 * 1024;
+constexpr int ReadsPerWakeUp = 16;
 
 }  // namespace
 
-RemoteConnection::RemoteConnection(QIODevice* socket, std::function<void()> abort,
-                                   LineHandler onLine, QObject* parent)
-    : QObject(parent), socket_(socket), abort_(std::move(abort)), onLine_(std::move(onLine)) {
-    socket_->setParent(this);
-    connect(socket_, &QIODevice::readyRead, this, &RemoteConnection::ReadAvailable);
-    connect(socket_, &QIODevice::bytesWritten, this, &RemoteConnection::Flush);
+RemoteConnection::RemoteConnection(int socket, LineHandler onLine, QObject* parent)
+    : QObject(parent),
+      socket_(socket),
+      readable_(socket, QSocketNotifier::Read),
+      writable_(socket, QSocketNotifier::Write),
+      onLine_(std::move(onLine)) {
+    writable_.setEnabled(false);
+    connect(&readable_, &QSocketNotifier::activated, this, &RemoteConnection::ReadAvailable);
+    connect(&writable_, &QSocketNotifier::activated, this, &RemoteConnection::Flush);
+}
+
+RemoteConnection::~RemoteConnection() {
+    readable_.setEnabled(false);
+    writable_.setEnabled(false);
+    ::close(socket_);
 }
 
 void RemoteConnection::ReadAvailable() {
     std::vector<std::string> lines;
-    while (!closing_ && socket_->bytesAvailable() > 0) {
-        const QByteArray bytes = socket_->read(ReadChunk);
-        if (bytes.isEmpty()) break;
-        if (!session_.Receive(std::string_view(bytes.constData(), bytes.size()), lines)) {
-            Close();
-            return;
-        }
+    char buffer[Chunk];
+    for (int read = 0; read < ReadsPerWakeUp && !closing_; ++read) {
+        const ssize_t got = ::recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (got <= 0) return Close();
+        if (!session_.Receive(std::string_view(buffer, static_cast<std::size_t>(got)), lines))
+            return Close();
         for (const std::string& line : lines) {
             if (closing_) return;
             onLine_(*this, line);
@@ -46,24 +58,32 @@ bool RemoteConnection::Send(std::string_view text) {
         return false;
     }
     Flush();
-    return true;
+    return !closing_;
 }
 
 void RemoteConnection::Flush() {
-    while (!closing_ && session_.Waiting() > 0 && socket_->bytesToWrite() < SocketBufferShare) {
-        const std::string chunk = session_.TakeOutput(static_cast<std::size_t>(SocketBufferShare));
-        if (socket_->write(chunk.data(), static_cast<qint64>(chunk.size())) < 0) {
-            Close();
+    while (!closing_) {
+        if (writing_.empty()) writing_ = session_.TakeOutput(Chunk);
+        if (writing_.empty()) break;
+        const ssize_t sent =
+            ::send(socket_, writing_.data(), writing_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            writable_.setEnabled(true);
             return;
         }
+        if (sent < 0) return Close();
+        writing_.erase(0, static_cast<std::size_t>(sent));
     }
+    writable_.setEnabled(false);
 }
 
 void RemoteConnection::Close() {
     if (closing_) return;
     closing_ = true;
-    disconnect(socket_, nullptr, this, nullptr);
-    abort_();
+    readable_.setEnabled(false);
+    writable_.setEnabled(false);
+    ::shutdown(socket_, SHUT_RDWR);
     emit closed(this);
     deleteLater();
 }

@@ -2,7 +2,7 @@
 """The running wavetrak --demo (under xvfb-run) driven by automation clients.
 
 usage: remote-clients.py CASE WAVETRAK WAVETRAK-CLI EXAMPLE
-CASE: control, scpi, scpi_setting, no_scpi, example.  Prints "PASS: CASE" at the end.
+CASE: control, scpi, scpi_setting, no_scpi, no_runtime, example.  Prints "PASS: CASE" at the end.
 """
 
 import base64
@@ -41,10 +41,15 @@ def free_port():
 class Program:
     """wavetrak --demo in a folder of its own, with its own runtime folder."""
 
-    def __init__(self, arguments=(), settings=None):
+    def __init__(self, arguments=(), settings=None, stale_socket=False):
         self.work = tempfile.mkdtemp(prefix="wavetrak-remote-")
         self.runtime = os.path.join(self.work, "run")
         os.mkdir(self.runtime, 0o700)
+        if stale_socket:  # left by a run that ended without removing it
+            os.mkdir(os.path.join(self.runtime, "wavetrak"), 0o755)
+            stale = socket.socket(socket.AF_UNIX)
+            stale.bind(os.path.join(self.runtime, "wavetrak", "control.sock"))
+            stale.close()
         data = os.path.join(self.work, "data")
         os.mkdir(data)
         if settings:
@@ -61,11 +66,20 @@ class Program:
             env=self.env, stdout=self.log, stderr=subprocess.STDOUT, start_new_session=True)
         self.socket = os.path.join(self.runtime, "wavetrak", "control.sock")
         deadline = time.time() + WAIT
-        while not os.path.exists(self.socket):
+        while not self.answers():
             if self.process.poll() is not None or time.time() > deadline:
                 self.show_log()
                 fail("the control socket did not appear")
             time.sleep(0.2)
+
+    def answers(self):
+        try:
+            probe = socket.socket(socket.AF_UNIX)
+            probe.connect(self.socket)
+            probe.close()
+            return True
+        except OSError:
+            return False
 
     def pid(self):
         """The wavetrak process under xvfb-run."""
@@ -338,7 +352,7 @@ def pyvisa_session(port):
 
 def main():
     if CASE == "control":
-        program = Program()
+        program = Program(stale_socket=True)
         try:
             client = Client(program.socket)
             wait_until("the demo to run", lambda: running(client))
@@ -372,6 +386,20 @@ def main():
             raise
         finally:
             program.end()
+    elif CASE == "no_runtime":
+        env = dict(os.environ)
+        env.pop("XDG_RUNTIME_DIR", None)
+        work = tempfile.mkdtemp(prefix="wavetrak-remote-")
+        try:
+            done = subprocess.run(["xvfb-run", "-a", WAVETRAK, "--demo", "--data-dir", work,
+                                   "--quit-after", "3"], env=env, capture_output=True,
+                                  text=True, timeout=WAIT * 2)
+            lines = [l for l in done.stderr.splitlines() if "control socket" in l]
+            check(lines == ["wavetrak: XDG_RUNTIME_DIR is not set, so there is no control socket"],
+                  done.stderr)
+            check(done.returncode == 0, done)
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
     elif CASE == "no_scpi":
         program = Program()
         try:
