@@ -181,6 +181,8 @@ def check_commands(program, client):
     check(not refused["ok"] and "x.DSO" in refused["error"], refused)
     client.result("send", code=1013, values=[1])
     check(client.ask("spectrum")["error"] == "not available", "spectrum is not there yet")
+    refused = client.ask("setup")
+    check(refused["error"] == '"Setup Para." is not available now', f"setup while running: {refused}")
 
 
 def check_events(client):
@@ -201,8 +203,11 @@ def check_events(client):
         fail(f"an event after stop: {event}")
     except socket.timeout:
         pass
-    client.result("run")
-    wait_until("the run again", lambda: running(client))
+    # A window that is stopped may be set up and capture the instrument's picture; the
+    # buttons refuse while their transfer goes on, so each is asked until it takes it.
+    wait_until("a capture", lambda: client.ask("capture")["ok"])
+    wait_until("a setup", lambda: client.ask("setup")["ok"])
+    wait_until("the run again", lambda: client.ask("run")["ok"] and running(client))
     while client.read().get("event") != "frame":
         pass
     client.result("subscribe", events=[])
