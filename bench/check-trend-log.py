@@ -4,7 +4,8 @@
 usage: check-trend-log.py LOG.csv TRACED_FRAMES
 
 The log must hold one line for each frame that brought new traces, each with a time and
-18 measurement fields, in time order, with no gap longer than polling allows: a missing
+the fields of its header (the table's 18 measurements first, then the 16 beside them), in
+time order, with no gap longer than polling allows: a missing
 reply is given up after the 1.5 s without frames that start the 500 ms reply time-out, so
 frames come at least every 2 s while the instrument answers.
 """
@@ -20,10 +21,10 @@ def main():
     with open(path, newline="") as f:
         rows = list(csv.reader(f))
     header, lines = rows[0], rows[1:]
-    assert header[0] == "Time" and len(header) == 19, header
+    assert header[0] == "Time" and header[1] == "CH1 P.P (V)" and len(header) == 35, header
     assert len(lines) == traced, f"{len(lines)} lines for {traced} traced frames"
     times = [datetime.strptime(row[0], "%Y-%m-%d %H:%M:%S.%f") for row in lines]
-    assert all(len(row) == 19 for row in lines), "a line without 19 fields"
+    assert all(len(row) == len(header) for row in lines), "a line without a field a column"
     for row in lines:
         for value in row[1:]:
             if value:

@@ -4,16 +4,23 @@
 #include <unistd.h>
 
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "D2xxBackendChoice.h"
 #include "DemoDriver.h"
+#include "TfrmOSCChild.h"
+#include "files/DataCommands.h"
 #include "files/SettingsFile.h"
 
 namespace wavetrak::bench {
@@ -31,6 +38,11 @@ double SecondsSinceProcessStart() {
     double uptime = 0;
     std::ifstream("/proc/uptime") >> uptime;
     return uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::string FileBytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -97,6 +109,36 @@ void CloseMessageBoxes(QWidget& window) {
 
 bool PressWhenEnabled(QWidget& window, const QString& caption, int limitMs) {
     return QTest::qWaitFor([&] { return PressButton(window, caption); }, limitMs);
+}
+
+void SaveThroughDialog(TfrmMain& window, const QString& path) {
+    window.Save1Click();
+    if (QPointer<QFileDialog> dialog = window.findChild<QFileDialog*>("SaveDialog1")) {
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog.data())->accept();
+        // It deletes itself later, which an event loop does only for a later made in it or
+        // in one it runs inside: this code runs in none, so the deletion is asked for here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+CaptureSaved CaptureAndSave(TfrmMain& window, TfrmOSCChild& scope, const QString& dataFile) {
+    CaptureSaved saved;
+    PressWhenEnabled(scope, "STOP", 5000);
+    const QString picture = window.PictureFilePath();
+    QFile::remove(picture);
+    if (PressWhenEnabled(scope, "&Capture", 5000)) {
+        for (int i = 0; i < 150 && FileBytes(picture).size() < 1000; ++i) RunEventsFor(100);
+        saved.pictureOk = FileBytes(picture).rfind("BM", 0) == 0;
+        // The capture gives its controls back when it is done.
+        for (int i = 0; i < 50 && !scope.Controls().BMPCapt->isEnabled(); ++i) RunEventsFor(100);
+    }
+    SaveThroughDialog(window, dataFile);
+    const auto frame = FrameBytes(scope.Frame());
+    saved.dataOk = FileBytes(dataFile) ==
+                   std::string(reinterpret_cast<const char*>(frame.data()), frame.size());
+    PressWhenEnabled(scope, "RUN", 5000);
+    return saved;
 }
 
 }  // namespace wavetrak::bench

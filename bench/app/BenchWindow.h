@@ -6,6 +6,10 @@
 
 #include "TfrmMain.h"
 
+namespace wavetrak {
+class TfrmOSCChild;
+}
+
 // What the desktop benches share: the process's own CPU time and memory, and a main window
 // started in a folder of its own.
 namespace wavetrak::bench {
@@ -28,5 +32,17 @@ std::unique_ptr<TfrmMain> StartWindow(const QTemporaryDir& folder, const GlobalS
 void CloseMessageBoxes(QWidget& window);
 // Presses the button once it is enabled; false when it was not within the limit.
 bool PressWhenEnabled(QWidget& window, const QString& caption, int limitMs);
+
+// File > Save of the active scope window into path, the dialog answered as a user would:
+// the file chosen, then accepted.
+void SaveThroughDialog(TfrmMain& window, const QString& path);
+
+// Whether a capture's picture and a data file hold what the program has.
+struct CaptureSaved {
+    bool pictureOk = false;
+    bool dataOk = false;
+};
+// STOP, "&Capture", File > Save into dataFile, RUN again, as a user would.
+CaptureSaved CaptureAndSave(TfrmMain& window, TfrmOSCChild& scope, const QString& dataFile);
 
 }  // namespace wavetrak::bench

@@ -5,15 +5,11 @@
 // verdict. Run it under Xvfb (bench/soak.sh).
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileDialog>
-#include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,7 +17,6 @@
 #include "DemoDriver.h"
 #include "DemoSimulator.h"
 #include "TfrmOSCChild.h"
-#include "files/DataCommands.h"
 #include "link/Poller.h"
 
 using namespace wavetrak;
@@ -101,42 +96,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 void WriteFaults(const std::string& path, const char* words) {
     std::ofstream(path + ".tmp") << words << '\n';
     std::rename((path + ".tmp").c_str(), path.c_str());
-}
-
-std::string FileBytes(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// STOP, "&Capture", File > Save into the folder, RUN again; whether the picture and the saved
-// frame are what the program holds.
-Save CaptureAndSave(TfrmMain& window, TfrmOSCChild& scope, const QTemporaryDir& folder,
-                    int second) {
-    Save save{second, false, false};
-    PressWhenEnabled(scope, "STOP", 5000);
-    const QString picture = window.PictureFilePath();
-    QFile::remove(picture);
-    if (PressWhenEnabled(scope, "&Capture", 5000)) {
-        for (int i = 0; i < 150 && FileBytes(picture).size() < 1000; ++i) RunEventsFor(100);
-        save.pictureOk = FileBytes(picture).rfind("BM", 0) == 0;
-        // The capture gives its controls back when it is done.
-        for (int i = 0; i < 50 && !scope.Controls().BMPCapt->isEnabled(); ++i) RunEventsFor(100);
-    }
-    const QString dataFile = folder.filePath(QString("save-%1.DSO").arg(second));
-    window.Save1Click();
-    // The dialog is answered as a user would: the file chosen, then accepted.
-    if (QPointer<QFileDialog> dialog = window.findChild<QFileDialog*>("SaveDialog1")) {
-        dialog->selectFile(dataFile);
-        static_cast<QDialog*>(dialog.data())->accept();
-        // It deletes itself later, which an event loop does only for a later made in it or
-        // in one it runs inside: this code runs in none, so the deletion is asked for here.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    const auto frame = FrameBytes(scope.Frame());
-    save.dataOk = FileBytes(dataFile) ==
-                  std::string(reinterpret_cast<const char*>(frame.data()), frame.size());
-    PressWhenEnabled(scope, "RUN", 5000);
-    return save;
 }
 
 // After the cable is back, as a user would: wait until the program has found the device,
@@ -249,7 +208,9 @@ int main(int argc, char** argv) {
         // as growth.
         const int saveOffset = options.faultEverySeconds / 2;
         if (second % options.savesEverySeconds == saveOffset && faultEnds < 0) {
-            saves.push_back(CaptureAndSave(*window, *scope, folder, second));
+            const CaptureSaved saved = CaptureAndSave(
+                *window, *scope, folder.filePath(QString("save-%1.DSO").arg(second)));
+            saves.push_back({second, saved.pictureOk, saved.dataOk});
         }
         if (second % 60 == 0) {
             const double cpu = CpuSeconds();

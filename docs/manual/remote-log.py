@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Logs the running wavetrak's measurements to CSV, one row a frame with new traces.
 
-usage: remote-log.py [--frames N] [--output FILE.csv] [--socket PATH]
+usage: remote-log.py [--frames N] [--output FILE.csv] [--socket PATH] [--keep-running]
 
-Subscribes to the frame events of the control socket
-($XDG_RUNTIME_DIR/wavetrak/control.sock) and ends after N frames (10 unless given).
+Starts the active window's run, subscribes to the frame events of the control socket
+($XDG_RUNTIME_DIR/wavetrak/control.sock) and, after N frames (10 unless given), stops the
+run again (unless --keep-running) and ends.
 Each row holds the frame's local time, its window's slot and the 18 readings in volts,
 hertz and seconds; a reading the window shows as "???" is an empty cell.
 Needs nothing but Python's standard library.
@@ -57,9 +58,11 @@ def main():
     parser.add_argument("--frames", type=int, default=10)
     parser.add_argument("--output", default="-")
     parser.add_argument("--socket", default=None)
+    parser.add_argument("--keep-running", action="store_true")
     args = parser.parse_args()
 
     control = ControlSocket(args.socket or socket_path())
+    control.request("run")
     control.request("subscribe", events=["frame"])
     out = sys.stdout if args.output == "-" else open(args.output, "w", newline="")
     writer = None
@@ -76,6 +79,8 @@ def main():
         writer.writerow([event["time"], event["slot"]] + values)
         logged += 1
     control.request("subscribe", events=[])
+    if not args.keep_running:
+        control.request("stop")
     if out is not sys.stdout:
         out.close()
 

@@ -1,6 +1,5 @@
 #include "MainWindowRemote.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -9,6 +8,7 @@
 #include "TfrmOSCChild.h"
 #include "files/DataCommands.h"
 #include "files/FileIo.h"
+#include "scope/trend/TrendLine.h"
 
 namespace wavetrak {
 
@@ -18,8 +18,9 @@ void MainWindowRemote::PublishTo(ControlServer& server) {
     connect(&main_, &TfrmMain::tracedFrameLoaded, &server, [this, &server](int slot, qint64 stamp) {
         const ScopeViewModel* view = View(slot);
         if (view == nullptr) return;
-        const QString time = QDateTime::fromMSecsSinceEpoch(stamp).toString(Qt::ISODateWithMs);
-        server.PublishFrame(slot, time, view->Parameters());
+        // As the trend log stamps its lines.
+        server.PublishFrame(slot, QString::fromStdString(LocalTimeStamp(stamp)),
+                            view->Parameters());
     });
     connect(&main_.Status(), &StatusPanelWidget::linkStateChanged, &server,
             &ControlServer::PublishLink);
@@ -60,6 +61,11 @@ const ScopeRaster* MainWindowRemote::Screen(int slot) const {
 }
 
 // The window's RUN/STOP button, pressed as the user would: the window decides the rest.
+const FrameHistory* MainWindowRemote::History(int slot) const {
+    const TfrmOSCChild* window = Window(slot);
+    return window != nullptr ? &window->History() : nullptr;
+}
+
 RemoteError MainWindowRemote::Run(int slot) {
     if (Runs(slot)) return std::nullopt;
     if (main_.Instrument().Running()) return "another window runs";

@@ -26,6 +26,7 @@ class MainWindowRemote : public QObject, public RemoteProgram {
     std::optional<int> ActiveSlot() const override;
     const ScopeViewModel* View(int slot) const override;
     const ScopeRaster* Screen(int slot) const override;
+    const FrameHistory* History(int slot) const override;
     RemoteError Run(int slot) override;
     RemoteError Stop(int slot) override;
     RemoteError Setup(int slot) override;

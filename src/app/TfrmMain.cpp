@@ -32,7 +32,8 @@ TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
       serialDeviceOverride_(std::move(setup.serialDeviceOverride)),
       usbBackendFactory_(std::move(setup.usbBackendFactory)),
       linkTimers_(*setup.linkTimers),
-      messages_(*this) {
+      messages_(*this),
+      timer2_(linkTimers_.MakeTimer()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Wavetrak "));
     QFont font(QStringLiteral("Liberation Sans"));
@@ -64,8 +65,8 @@ TfrmMain::TfrmMain(MainWindowSetup setup, QWidget* parent)
 
     BuildMenus();
     BuildToolbars();
-    timer2_.setInterval(Timer2IntervalMs);
-    connect(&timer2_, &QTimer::timeout, this, &TfrmMain::Timer2Timer);
+    timer2_->SetInterval(Timer2IntervalMs);
+    timer2_->SetHandler([this] { Timer2Timer(); });
     FormCreate();
 }
 

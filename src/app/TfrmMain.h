@@ -37,7 +37,8 @@ struct MainWindowSetup {
     // A serial device used for this run instead of the ports of the settings, which are
     // then neither applied nor changed; the USB probe is skipped too (the demo).
     std::optional<std::string> serialDeviceOverride;
-    // The link's timers: Qt's, or a test's manual clock. It outlives the window.
+    // The timers of the link and of the window's Timer2: Qt's, or a test's manual clock. It
+    // outlives the window.
     ShellTimers* linkTimers = &QtShellTimers();
 };
 
@@ -174,7 +175,8 @@ class TfrmMain : public QMainWindow,
     std::vector<std::pair<const ToolButton*, QAction*>> toolButtons_;
     std::unique_ptr<LinkTransports> transports_;
     ScopeWindowTable<TfrmOSCChild> table_;
-    QTimer timer2_;
+    // Timer2: hands the keyboard focus to Edit1 while no scope window is open.
+    std::unique_ptr<ShellTimer> timer2_;
     ReportPrinting* printing_ = nullptr;  // made at the first Print or Print Setup
     bool sessionPending_ = true;
     bool quitRequested_ = false;

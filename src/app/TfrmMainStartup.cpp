@@ -61,7 +61,7 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::FormShow() {
-    timer2_.start();
+    timer2_->Start();
     const std::optional<TScopeFrame> restored = RestoreSession();
     if (restored || table_.Slots().AnyInUse()) {
         if (menus_.usb->isEnabled() && restored && restored->LinkFlag == 1) {
@@ -108,7 +108,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         }
     }
     transports_->CloseUsbDevice();
-    timer2_.stop();
+    timer2_->Stop();
     event->accept();
 }
 

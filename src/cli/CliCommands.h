@@ -19,6 +19,8 @@ int RunPoll(Arguments args);
 int RunReport(Arguments args);
 int RunPlot(Arguments args);
 int RunMask(Arguments args);
+int RunSpectrum(Arguments args);
+int RunStats(Arguments args);
 int RunRemote(Arguments args);
 
 // Every export format with an example and the rules for what a format cannot carry.
@@ -70,7 +72,15 @@ inline constexpr std::string_view SendUsage =
     "                         CODE [VALUE ...]\n";
 inline constexpr std::string_view PollUsage =
     "usage: wavetrak-cli poll --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
-    "                         [--frames N] [--seconds S] [--log FILE.csv]\n";
+    "                         [--frames N] [--seconds S] [--log FILE.csv] [--stats]\n";
+inline constexpr std::string_view SpectrumUsage =
+    "usage: wavetrak-cli spectrum FILE.DSO [--channel 1|2|math]\n"
+    "         [--window rectangular|hann|flattop|blackman-harris] [--unit dbv|dbu|vrms]\n"
+    "         -o OUT.csv|OUT.png|OUT.svg\n"
+    "       Prints the strongest line: peak FREQUENCY_HZ LEVEL.\n";
+inline constexpr std::string_view StatsUsage =
+    "usage: wavetrak-cli stats LOG.csv\n"
+    "       Prints measurement,count,last,min,max,mean,sd for each column of a trend log.\n";
 
 // Whether a file name ends with suffix, given in lower case, in any case: the commands
 // choose a format by the output's name.

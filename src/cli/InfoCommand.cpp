@@ -1,6 +1,7 @@
 #include <charconv>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "files/DataFile.h"
 #include "scope/frame/FrameTexts.h"
 #include "scope/gate/MeasurementGate.h"
+#include "scope/measure/MoreMeasurements.h"
 
 namespace wavetrak::cli {
 namespace {
@@ -30,6 +32,10 @@ void PrintText(const TScopeFrame& frame, const ScopeViewModel& window) {
         std::cout << std::left << std::setw(16) << ParameterLabelName(label)
                   << window.Parameters()[label] << '\n';
     }
+    for (std::size_t m = 0; m < MoreMeasurementCount; ++m) {
+        std::cout << std::left << std::setw(24) << MoreColumnName(m)
+                  << MoreMeasurementText(m, window.MoreParameters()[m]) << '\n';
+    }
 }
 
 void PrintJson(const TScopeFrame& frame, const ScopeViewModel& window,
@@ -42,6 +48,11 @@ void PrintJson(const TScopeFrame& frame, const ScopeViewModel& window,
     }
     for (std::size_t label = 0; label < ParameterLabelCount; ++label) {
         json.String(ParameterLabelName(label), window.Parameters()[label]);
+    }
+    // The more measurements as numbers in their columns' units; null where none.
+    for (std::size_t m = 0; m < MoreMeasurementCount; ++m) {
+        json.Number(MoreColumnName(m),
+                    window.MoreParameters()[m].value_or(std::numeric_limits<double>::quiet_NaN()));
     }
     if (!gated) return;
     for (std::size_t label = 0; label < ParameterLabelCount; ++label) {

@@ -23,6 +23,7 @@ struct PollArguments {
     std::optional<long> frames;
     std::optional<long> seconds;
     std::optional<std::string> log;
+    bool stats = false;
 };
 
 bool Parse(Arguments args, PollArguments& parsed) {
@@ -37,6 +38,10 @@ bool Parse(Arguments args, PollArguments& parsed) {
         }
         if (args[i] == "--log" && i + 1 < args.size() && !args[i + 1].empty()) {
             parsed.log = std::string(args[++i]);
+            continue;
+        }
+        if (args[i] == "--stats") {
+            parsed.stats = true;
             continue;
         }
         if ((args[i] == "--frames" || args[i] == "--seconds") && i + 1 < args.size()) {
@@ -120,7 +125,8 @@ std::string_view PollHelp() {
            "  --seconds S  polls for S seconds\n"
            "  --frames N   stops after N frames, or after 30 s when fewer came (a failure)\n"
            "  both         whichever comes first; neither: 20 frames or 30 s\n"
-           "  A lost port or USB device that comes back is set up and polled again.\n";
+           "  A lost port or USB device that comes back is set up and polled again.\n"
+           "  --stats      prints the statistics of each trend log column at the end\n";
 }
 
 // Real-time polling, as a running scope window does it, until a limit is reached.
@@ -137,8 +143,9 @@ int RunPoll(Arguments args) {
     CliLinkSession session(parsed.link, shell);
     if (!session.Open()) return 1;
     PollTrendLog trend(session.Link(), std::cerr);
-    if (parsed.log) {
-        trend.Start(std::filesystem::path(*parsed.log));
+    if (parsed.log) trend.Start(std::filesystem::path(*parsed.log));
+    if (parsed.stats) trend.StartStatistics();
+    if (parsed.log || parsed.stats) {
         shell.frameWatcher = [&trend](const TScopeFrame& frame) { trend.LoadFrame(frame); };
     }
     PollSupervisor supervisor(session, parsed.link.usb);
@@ -156,6 +163,7 @@ int RunPoll(Arguments args) {
     if (parsed.link.usb) {
         std::cout << "usb lost " << session.UsbLosses() << " back " << session.UsbReturns() << '\n';
     }
+    if (parsed.stats) std::cout << StatisticsCsv(trend.Statistics().Rows());
     const bool succeeded = Succeeded(limits, framesReached, shell.framesLoaded);
     return succeeded && !trend.Failed() ? 0 : 1;
 }

@@ -33,16 +33,25 @@ void PollTrendLog::Start(const std::filesystem::path& path) {
     flush_.start();
 }
 
+void PollTrendLog::StartStatistics() {
+    statisticsOn_ = true;
+    statistics_.Feed(TrendLogHeader() + '\n');
+}
+
 void PollTrendLog::LoadFrame(const TScopeFrame& frame) {
     const std::uint32_t traces = link_.TraceReplies();
     const bool newTraces = link_.IsPolling() && traces != lastTraceReplies_;
     lastTraceReplies_ = traces;
     if (!newTraces) return;
     ++tracedFrames_;
-    if (!log_.IsOpen()) return;
+    if (!log_.IsOpen() && !statisticsOn_) return;
     model_.LoadFrame(frame);
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-    const FileStatus written = log_.Append(TrendLogLine(LocalTimeStamp(now), model_.Parameters()));
+    const std::string line =
+        TrendLogLine(LocalTimeStamp(now), model_.Parameters(), model_.MoreParameters());
+    if (statisticsOn_) statistics_.Feed(line + '\n');
+    if (!log_.IsOpen()) return;
+    const FileStatus written = log_.Append(line);
     if (!written.ok()) {
         failed_ = true;
         flush_.stop();

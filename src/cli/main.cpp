@@ -22,6 +22,8 @@ constexpr Command Commands[] = {
     {"poll", wavetrak::cli::RunPoll, wavetrak::cli::PollUsage},
     {"plot", wavetrak::cli::RunPlot, wavetrak::cli::PlotUsage},
     {"mask", wavetrak::cli::RunMask, wavetrak::cli::MaskUsage},
+    {"spectrum", wavetrak::cli::RunSpectrum, wavetrak::cli::SpectrumUsage},
+    {"stats", wavetrak::cli::RunStats, wavetrak::cli::StatsUsage},
     {"remote", wavetrak::cli::RunRemote, wavetrak::cli::RemoteUsage},
 };
 

@@ -114,7 +114,6 @@ class ControlMessagesTest : public QObject {
   private slots:
     void initTestCase() {
         h_.usb.present = false;
-        h_.onManualClock = true;
         QVERIFY(h_.Start());
     }
 

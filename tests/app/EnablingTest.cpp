@@ -64,7 +64,6 @@ class EnablingTest : public QObject {
   private slots:
     void init() {
         h_ = std::make_unique<MainWindowHarness>();
-        h_->onManualClock = true;
         QVERIFY(h_->StartWithoutUsb());
     }
     void cleanup() { h_.reset(); }

@@ -37,6 +37,8 @@ class SimHarness {
         const QStringList args =
             simOptions + QStringList{"--state-file", QString::fromStdString(StateFile().string())};
         started_ = sim_.Start(usb ? args + QStringList{"--usb"} : args);
+        // The real instrument's pace: Qt's timers, not the manual clock.
+        h.onManualClock = false;
         if (usb) {
             h.settings.UsbDevicePath = sim_.TerminalPath().toStdString();
             h.settings.ComDevicePaths[0] = h.pty.SlavePath();
@@ -182,6 +184,7 @@ class EndToEndTest : public QObject {
     // new simulator on the same path is taken up again by itself.
     void serialPortLostAndBack() {
         MainWindowHarness h;
+        h.onManualClock = false;  // the real instrument's pace
         const QString link = QString::fromStdString((h.Folder() / "kx").string());
         const QString program = qEnvironmentVariable("WAVETRAK_TEST_BIN") + "/kx2600-sim";
         auto sim = std::make_unique<DemoSimulator>(program);

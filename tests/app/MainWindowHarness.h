@@ -139,8 +139,9 @@ class MainWindowHarness {
     QStringList startupBoxes;
     bool startupBoxesCrowded = false;
 
-    // The link's timers: real ones, or the manual clock when the test moves time itself.
-    bool onManualClock = false;
+    // The link's timers and Timer2 on the manual clock, which the test moves itself; the
+    // end-to-end test, which drives the real simulator, turns it off for Qt's timers.
+    bool onManualClock = true;
     ManualClock clock;
     TestPty pty;
     FakeD2xxBackend::State usb;

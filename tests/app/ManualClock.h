@@ -8,8 +8,8 @@
 
 #include "ShellTimers.h"
 
-// The main window's link timers on a manual clock: nothing expires until the test moves
-// the clock on, and then every expiry comes in order, with the events it causes handled
+// The main window's link timers and its Timer2 on a manual clock: nothing expires until the test
+// moves the clock on, and then every expiry comes in order, with the events it causes handled
 // before the next.
 class ManualClock : public wavetrak::ShellTimers {
   public:

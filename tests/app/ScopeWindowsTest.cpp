@@ -46,7 +46,6 @@ class ScopeWindowsTest : public QObject {
   private slots:
     void init() {
         h_ = std::make_unique<MainWindowHarness>();
-        h_->onManualClock = true;
         QVERIFY(h_->StartWithoutUsb());
     }
     void cleanup() { h_.reset(); }
@@ -95,7 +94,8 @@ class ScopeWindowsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(h_->window.get()));
         CloseAll(*h_->window);
         QVERIFY(h_->window->MdiArea().subWindowList().isEmpty());
-        QVERIFY(QTest::qWaitFor([&] { return h_->window->Status().Edit1()->hasFocus(); }, 1500));
+        QVERIFY(
+            h_->clock.AdvanceUntil([&] { return h_->window->Status().Edit1()->hasFocus(); }, 1500));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(Titles(*h_->window), QStringList{"Wavetrak - 1"});
     }

@@ -122,7 +122,8 @@ poll_trend_log)
     # One line per frame with new traces, the same columns as a window's log; a log that
     # cannot be written is reported and the polling goes on.
     start_sim
-    cli poll --port "$PORT" --frames 60 --log "$WORK/trend.csv" >"$WORK/poll.log" 2>&1 || fail "poll"
+    cli poll --port "$PORT" --frames 60 --log "$WORK/trend.csv" --stats >"$WORK/poll.log" \
+        2>"$WORK/poll.err" || fail "poll"
     traced=$(awk '/^traced frames / { print $3 }' "$WORK/poll.log")
     [ -n "$traced" ] && [ "$traced" -gt 5 ] || fail "traced frames: '$traced'"
     [ "$(wc -l <"$WORK/trend.csv")" = $((traced + 1)) ] || fail "lines against $traced frames"
@@ -130,6 +131,12 @@ poll_trend_log)
     # CH1 is a 1 kHz sine of 3 V peak to peak.
     awk -F, 'NR > 1 && ($2 != "3.0" || $5 != "1000.00") { bad = 1 } END { exit bad }' \
         "$WORK/trend.csv" || fail "values"
+    # --stats: the statistics of the run's lines, the same table stats makes of the log.
+    expect_line "$WORK/poll.log" "^CH1 P\.P \(V\),$traced,3,3,3,3,0\$"
+    cli stats "$WORK/trend.csv" >"$WORK/stats.csv" || fail "stats of the log"
+    sed -n '/^measurement,count,last,min,max,mean,sd$/,$p' "$WORK/poll.log" |
+        cmp -s - "$WORK/stats.csv" || fail "poll --stats differs from stats of its log"
+    [ "$(wc -l <"$WORK/stats.csv")" = 35 ] || fail "a statistics row for each of 34 columns"
     cli poll --port "$PORT" --frames 20 --log "$WORK/missing/trend.csv" >"$WORK/bad.log" 2>&1 &&
         fail "an unwritable log was not reported"
     expect_line "$WORK/bad.log" '^The trend log cannot be written\.$'

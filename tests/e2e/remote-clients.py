@@ -180,7 +180,11 @@ def check_commands(program, client):
     refused = client.ask("save", path=os.path.join(program.work, "no", "such", "x.DSO"))
     check(not refused["ok"] and "x.DSO" in refused["error"], refused)
     client.result("send", code=1013, values=[1])
-    check(client.ask("spectrum")["error"] == "not available", "spectrum is not there yet")
+    spectrum = client.result("spectrum", channel="1")
+    check(900 < spectrum["peak"]["frequency"] < 1100, f"the sine's line: {spectrum['peak']}")
+    # Over the frames the window has kept since its run began: the first may still come.
+    wait_until("kept frames", lambda: client.result("stats")["frames"] > 0)
+    check(client.result("stats")["columns"][0]["count"] > 0, "the statistics count frames")
     refused = client.ask("setup")
     check(refused["error"] == '"Setup Para." is not available now', f"setup while running: {refused}")
 
@@ -424,6 +428,15 @@ def main():
                 rows = f.read().splitlines()
             check(len(rows) == 5 and rows[0].startswith("time,slot,CPPCH1"), rows)
             check(900 < float(rows[1].split(",")[5]) < 1100, rows[1])  # CFREQCH1
+            check(not running(Client(program.socket)), "the example stops the run at its end")
+            # The manual shows the script that is installed.
+            import html, re
+            manual = os.path.join(os.path.dirname(EXAMPLE), "automation.html")
+            with open(manual) as f:
+                page = f.read()
+            shown = re.search(r'<h2 id="python">.*?<pre>(.*?)</pre>', page, re.S).group(1)
+            with open(EXAMPLE) as f:
+                check(html.unescape(shown) == f.read().rstrip("\n"), "the manual's example is the file")
         finally:
             program.end()
     else:

@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Event::SendKnob:
                 h.link.SendKnobCommand(
                     input.ConsumeIntegral<std::uint16_t>(),
-                    static_cast<KnobKind>(input.ConsumeIntegralInRange<int>(-1, 5)));
+                    static_cast<wavetrak::KnobKind>(input.ConsumeIntegralInRange<int>(-1, 5)));
                 break;
             case Event::SendValues:
                 SendValues(h, input);

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTabWidget>
 
 #include "CaptionColor.h"
 
@@ -122,6 +124,22 @@ void ShowTrendState(const ScopeWindowControls& c, const TrendLogState& state) {
     c.StopTrendLog1->setEnabled(state.stopEnabled);
     c.TrendFile->setText(QFile::decodeName(QByteArray::fromStdString(state.text)));
     c.TrendFile->setToolTip(QFile::decodeName(QByteArray::fromStdString(state.file)));
+}
+
+ScopePage ShownPage(const ScopeWindowControls& c) {
+    const QWidget* page = c.PageControl1->currentWidget();
+    if (page == c.TabSheet2) return ScopePage::ImageView;
+    if (page == c.TabSheet3) return ScopePage::Notes;
+    if (page == c.TabSheet4) return ScopePage::Trend;
+    return ScopePage::Scope;
+}
+
+std::vector<std::string> NotesLinesOf(const ScopeWindowControls& c) {
+    std::vector<std::string> lines;
+    for (const QString& line : c.Memo1->toPlainText().split('\n')) {
+        lines.push_back(line.toStdString());
+    }
+    return lines;
 }
 
 }  // namespace wavetrak

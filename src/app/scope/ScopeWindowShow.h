@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ScopeWindowControls.h"
 #include "scope/view/ScopeViewModel.h"
 #include "scope/view/ScopeWindowUpdate.h"
@@ -17,5 +20,9 @@ void ShowScopeChanges(const ScopeWindowControls& c, const ScopeViewModel& model,
 void ShowButtons(const ScopeWindowControls& c, const ScopeWindowUpdate& update);
 void ShowHistoryStrip(const ScopeWindowControls& c, const HistoryStrip& strip);
 void ShowTrendState(const ScopeWindowControls& c, const TrendLogState& state);
+
+// What the controls hold: the page shown, the notes memo's lines.
+ScopePage ShownPage(const ScopeWindowControls& c);
+std::vector<std::string> NotesLinesOf(const ScopeWindowControls& c);
 
 }  // namespace wavetrak

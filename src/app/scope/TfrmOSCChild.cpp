@@ -34,7 +34,11 @@ TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
       host_(host),
       slot_(slot),
       window_(Today(), static_cast<std::size_t>(std::max(host.HistoryFrames(), 0)), trendLog_),
-      model_(window_.View()) {
+      model_(window_.View()),
+      keys_(*this, c_, host, model_),
+      contrast_(host),
+      output_(*this, c_, host, model_, pictures_),
+      historyExport_(*this) {
     setObjectName("frmOSCChild");
     setFixedSize(ClientWidth, ClientHeight);
     // Filled by itself, so a changed reading repaints the window's own widgets and not the
@@ -43,7 +47,8 @@ TfrmOSCChild::TfrmOSCChild(ScopeWindowHost& host, int slot, QWidget* parent)
     c_ = BuildScopeWindowControls(this);
     SetNotesLines(model_.NotesLines());
     Connect();
-    WatchKeys();
+    keys_.Watch();
+    contrast_.Watch(*c_.ScrollBar1);
     // The model was created with its fresh frame loaded: every control shows it.
     ShowScopeChanges(c_, model_, EverythingChanged);
     ShowHistoryStrip(c_, window_.Strip(Running()));
@@ -54,8 +59,8 @@ TfrmOSCChild::~TfrmOSCChild() = default;
 
 void TfrmOSCChild::Connect() {
     ConnectScopePage();
+    ConnectHelpers();
     ConnectCapture();
-    ConnectPictures();
     ConnectHistory();
     ConnectTrend();
 }
@@ -90,9 +95,23 @@ void TfrmOSCChild::ConnectScopePage() {
     connect(c_.GoNogoRange, &QAction::triggered, this,
             [this] { Apply(model_.ToggleRangeDisplay()); });
     connect(c_.PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    // A press on the tabs, the shown one too, is the page shown again.
+    connect(c_.PageControl1, &QTabWidget::tabBarClicked, this, [this] { PageControl1Change(); });
     connect(c_.ToolbarButton971, &QPushButton::clicked, this,
             [this] { host_.Instrument().StartSetup(slot_); });
     connect(c_.BitBtn1, &QPushButton::clicked, this, &TfrmOSCChild::RealTimeClick);
+}
+
+void TfrmOSCChild::ConnectHelpers() {
+    connect(&keys_, &ScopeWindowKeys::copyPicturePressed, this, [this] { output_.CopyPicture(); });
+    connect(&keys_, &ScopeWindowKeys::historyStepped, this,
+            [this](int step) { Apply(window_.StepHistory(step, Running())); });
+    connect(&keys_, &ScopeWindowKeys::frontPanelPressed, this, &TfrmOSCChild::ApplyFrontPanelPress);
+    connect(c_.CopyPicture, &QAction::triggered, this, [this] { output_.CopyPicture(); });
+    connect(c_.SavePictureAs, &QAction::triggered, this, [this] { output_.SavePictureAs(); });
+    connect(c_.ExportData, &QAction::triggered, this, [this] { output_.Export(); });
+    connect(c_.ScopeScreenCapture1, &QAction::triggered, this, [this] { output_.SaveScreenBmp(); });
+    connect(c_.ScopeDMMDataSave1, &QAction::triggered, this, [this] { output_.SaveData(); });
 }
 
 void TfrmOSCChild::Apply(const ScopeViewUpdate& update) {
@@ -128,16 +147,17 @@ void TfrmOSCChild::Apply(const ScopeWindowUpdate& update) {
     if (update.loadPicture) ShowReceivedPicture();
 }
 
-bool TfrmOSCChild::Running() const {
-    return host_.Instrument().Running();
+// The same messages as the controls the keys stand for, through the same sending: a
+// marker's command from the model as after a drag, the rest as the menus send them.
+void TfrmOSCChild::ApplyFrontPanelPress(const FrontPanelPress& press) {
+    if (press.marker) Apply(model_.StepMarker(press.marker->target, press.marker->steps));
+    if (press.message) host_.Instrument().SendCommand(press.message->values, press.message->code);
+    if (press.scale) Apply(model_.ScaleSent(*press.scale));
+    if (press.levelToMiddle) Apply(model_.TriggerLevelSentToMiddle());
 }
 
-ScopePage TfrmOSCChild::ShownPage() const {
-    const QWidget* page = c_.PageControl1->currentWidget();
-    if (page == c_.TabSheet2) return ScopePage::ImageView;
-    if (page == c_.TabSheet3) return ScopePage::Notes;
-    if (page == c_.TabSheet4) return ScopePage::Trend;
-    return ScopePage::Scope;
+bool TfrmOSCChild::Running() const {
+    return host_.Instrument().Running();
 }
 
 void TfrmOSCChild::LoadFrame(const TScopeFrame& frame) {
@@ -162,11 +182,7 @@ const TScopeFrame& TfrmOSCChild::Frame() const {
 }
 
 std::vector<std::string> TfrmOSCChild::NotesLines() const {
-    std::vector<std::string> lines;
-    for (const QString& line : c_.Memo1->toPlainText().split('\n')) {
-        lines.push_back(line.toStdString());
-    }
-    return lines;
+    return NotesLinesOf(c_);
 }
 
 void TfrmOSCChild::SetNotesLines(const std::vector<std::string>& lines) {
@@ -181,19 +197,13 @@ void TfrmOSCChild::PaintBox1MouseDown(MouseButton button, int x, int y) {
     Apply(model_.PressMouse(button, x, y));
 }
 
-void TfrmOSCChild::ScrollBar1Scroll() {
-    const int position = c_.ScrollBar1->value();
-    host_.Instrument().SendKnobCommand(static_cast<std::uint16_t>(position), KnobKind::Contrast);
-    c_.ScrollBar1->setToolTip(QString("Contrast Setting (%1%)").arg(position));
-}
-
 void TfrmOSCChild::FormActivate() {
     host_.ScopeWindowActivated(slot_);
     PageControl1Change();
 }
 
 void TfrmOSCChild::PageControl1Change() {
-    Apply(window_.PageShown(ShownPage(), Running()));
+    Apply(window_.PageShown(ShownPage(c_), Running()));
 }
 
 void TfrmOSCChild::mousePressEvent(QMouseEvent* event) {

@@ -1,15 +1,10 @@
 // The window's frame history: kept while it runs, browsed while it is stopped, exported
-// as a folder of data files.
+// as a folder of data files by a job of its own.
 #include <QAction>
-#include <QApplication>
-#include <QPointer>
 #include <QSlider>
-#include <QThread>
-#include <memory>
 
 #include "ScopeWindowDialogs.h"
 #include "TfrmOSCChild.h"
-#include "files/HistoryExport.h"
 
 namespace wavetrak {
 
@@ -21,40 +16,14 @@ void TfrmOSCChild::ConnectHistory() {
         OpenFolderDialog(this, "ExportHistoryDialog", "Export History",
                          [this](const QString& folder) { ExportHistoryTo(folder); });
     });
+    connect(&historyExport_, &HistoryExportJob::finished, this,
+            [this] { Apply(window_.ExportDone(Running())); });
 }
 
-// A few hundred data files, each flushed to the disk, take seconds: they are written
-// from a copy of the history on a thread of their own, and the window hears the outcome.
 void TfrmOSCChild::ExportHistoryTo(const QString& folder) {
     const ScopeWindowUpdate started = window_.ExportHistory(Running());
     Apply(started);
-    if (!started.exportHistory) return;
-    auto copy = std::make_shared<const FrameHistory>(window_.History());
-    const std::filesystem::path target = LocalPath(folder);
-    QPointer<TfrmOSCChild> self(this);
-    QThread* thread = QThread::create([copy, target, self, folder] {
-        const HistoryExportOutcome outcome = wavetrak::ExportHistory(target, *copy);
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, outcome, frames = copy->Size(), folder] {
-                if (self) self->ExportFinished(outcome, frames, folder);
-            },
-            Qt::QueuedConnection);
-    });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
-}
-
-void TfrmOSCChild::ExportFinished(const HistoryExportOutcome& outcome, std::size_t frames,
-                                  const QString& folder) {
-    Apply(window_.ExportDone(Running()));
-    if (!outcome.status.ok()) {
-        return ShowErrorBox(this, HistoryExportFailureText(outcome, LocalPath(folder)));
-    }
-    ShowInformationBox(this, "ExportHistoryDone",
-                       QString("%1 frames exported to\n%2\nwith their index in %3.")
-                           .arg(frames)
-                           .arg(folder, QString::fromLatin1(HistoryIndexFileName)));
+    if (started.exportHistory) historyExport_.Start(folder, window_.History());
 }
 
 }  // namespace wavetrak

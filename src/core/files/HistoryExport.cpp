@@ -70,7 +70,9 @@ FileStatus WriteExport(const std::filesystem::path& staging, const std::filesyst
             return written;
         }
         model.LoadFrame(entry.frame);
-        index += name + "," + TrendLogLine(LocalTimeStamp(entry.stampMs), model.Parameters());
+        index +=
+            name + "," +
+            TrendLogLine(LocalTimeStamp(entry.stampMs), model.Parameters(), model.MoreParameters());
         index += '\n';
     }
     FileStatus written = WriteWholeFile(staging / HistoryIndexFileName, index);
@@ -132,6 +134,11 @@ HistoryExportOutcome ExportHistory(const std::filesystem::path& folder,
     std::error_code error;
     std::filesystem::remove_all(staging, error);
     return {status, step, error ? staging : std::filesystem::path{}};
+}
+
+std::string HistoryExportDoneText(std::size_t frames, const std::string& folder) {
+    return std::to_string(frames) + " frames exported to\n" + folder + "\nwith their index in " +
+           HistoryIndexFileName + ".";
 }
 
 std::string HistoryExportFailureText(const HistoryExportOutcome& outcome,

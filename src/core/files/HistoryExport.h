@@ -37,6 +37,9 @@ struct HistoryExportOutcome {
 HistoryExportOutcome ExportHistory(const std::filesystem::path& folder,
                                    const FrameHistory& history);
 
+// What the user is told of a finished export: how many frames went where, and the index.
+std::string HistoryExportDoneText(std::size_t frames, const std::string& folder);
+
 // What the user is told of a failed export: why, which file or folder, and what is left.
 std::string HistoryExportFailureText(const HistoryExportOutcome& outcome,
                                      const std::filesystem::path& folder);

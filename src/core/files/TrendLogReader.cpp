@@ -1,5 +1,6 @@
 #include "files/TrendLogReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -59,9 +60,21 @@ std::vector<std::string_view> Fields(std::string_view line) {
     }
 }
 
-bool AddLine(std::string_view line, TrendSeries& series) {
+// The log's time and the table's 18 columns come first; the columns after them (the
+// further measurements, a mask's result) are not plotted.
+constexpr std::size_t PlottedFields = ParameterLabelCount + 1;
+
+bool IsTrendLogHeader(std::string_view line) {
+    const std::string known = TrendLogHeader();
+    const std::vector<std::string_view> expected = Fields(known);
     const std::vector<std::string_view> fields = Fields(line);
-    if (fields.size() != ParameterLabelCount + 1) return false;
+    return fields.size() >= PlottedFields &&
+           std::equal(expected.begin(), expected.begin() + PlottedFields, fields.begin());
+}
+
+bool AddLine(std::string_view line, std::size_t fieldCount, TrendSeries& series) {
+    const std::vector<std::string_view> fields = Fields(line);
+    if (fields.size() != fieldCount) return false;
     const std::optional<std::int64_t> stamp = TrendLogStampMs(fields[0]);
     if (!stamp) return false;
     TrendSeries::Values values{};
@@ -124,14 +137,15 @@ TrendLogRead ReadTrendLog(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Refused(path, FileErrorText(errno));
     const LineRead header = NextLine(in);
-    if (header.tooLong || (header.line && *header.line != TrendLogHeader()))
+    if (header.tooLong || (header.line && !IsTrendLogHeader(*header.line)))
         return Refused(path, "is not a trend log: its first line is not the log's header");
     if (!header.line) return Refused(path, "is empty");
+    const std::size_t fieldCount = Fields(*header.line).size();
     TrendSeries series;
     std::uint64_t number = 1;
     for (LineRead read = NextLine(in); read.line || read.tooLong; read = NextLine(in)) {
         ++number;
-        if (read.tooLong || !AddLine(*read.line, series))
+        if (read.tooLong || !AddLine(*read.line, fieldCount, series))
             return Refused(path, "line " + std::to_string(number) + " is damaged");
     }
     if (in.bad()) return Refused(path, FileErrorText(EIO));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "remote/Base64.h"
@@ -14,19 +15,6 @@
 #include "scope/window/ScopeWindowTable.h"
 
 namespace wavetrak {
-
-struct RemoteCommands::Request {
-    const JsonValue& body;
-    RemoteSubscriptions& subscriptions;
-};
-
-// A result as JSON text, or the error text.
-struct RemoteCommands::Outcome {
-    bool ok = true;
-    std::string text;
-    static Outcome Result(std::string json) { return {true, std::move(json)}; }
-    static Outcome Error(std::string error) { return {false, std::move(error)}; }
-};
 
 namespace {
 
@@ -72,7 +60,7 @@ std::string SlotResult(int slot) {
 }  // namespace
 
 const RemoteCommands::Command* RemoteCommands::FindCommand(std::string_view name) {
-    static constexpr std::array<Command, 15> Commands{{
+    static constexpr std::array<Command, 14> Commands{{
         {"windows", &RemoteCommands::Windows},
         {"info", &RemoteCommands::Info},
         {"measurements", &RemoteCommands::Measurements},
@@ -85,9 +73,8 @@ const RemoteCommands::Command* RemoteCommands::FindCommand(std::string_view name
         {"send", &RemoteCommands::Send},
         {"save", &RemoteCommands::Save},
         {"subscribe", &RemoteCommands::Subscribe},
-        {"spectrum", &RemoteCommands::NotAvailable},
-        {"stats", &RemoteCommands::NotAvailable},
-        {"statistics", &RemoteCommands::NotAvailable},
+        {"spectrum", &RemoteCommands::Spectrum},
+        {"stats", &RemoteCommands::Stats},
     }};
     for (const Command& command : Commands) {
         if (command.name == name) return &command;
@@ -234,9 +221,13 @@ RemoteCommands::Outcome RemoteCommands::Send(const Request& request) {
     if (!code) return Outcome::Error("code must be a whole number from 0 to 9999");
     std::vector<std::uint16_t> values;
     if (const JsonValue* given = request.body.Member("values")) {
-        if (given->kind != JsonValue::Kind::Array || given->items.size() > SendValueLimit)
+        // One value may stand alone (values=17 from a shell).
+        const std::span<const JsonValue> items =
+            given->IsNumber() ? std::span(given, 1) : std::span(given->items);
+        if ((given->kind != JsonValue::Kind::Array && !given->IsNumber()) ||
+            items.size() > SendValueLimit)
             return Outcome::Error("values must be an array of at most 64 numbers");
-        for (const JsonValue& item : given->items) {
+        for (const JsonValue& item : items) {
             const std::optional<int> value = WholeNumber(&item, 0, FieldLimit);
             if (!value) return Outcome::Error("each value must be a whole number from 0 to 9999");
             values.push_back(static_cast<std::uint16_t>(*value));
@@ -283,10 +274,6 @@ RemoteCommands::Outcome RemoteCommands::Subscribe(const Request& request) {
     if (chosen.link) json.String("link");
     json.EndArray().EndObject();
     return Outcome::Result(json.Take());
-}
-
-RemoteCommands::Outcome RemoteCommands::NotAvailable(const Request&) {
-    return Outcome::Error("not available");
 }
 
 }  // namespace wavetrak

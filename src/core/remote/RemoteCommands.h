@@ -20,9 +20,10 @@ class RemoteCommands {
     // The reply to line, ending in "\n". subscribe changes the client's subscriptions.
     std::string Reply(std::string_view line, RemoteSubscriptions& subscriptions);
 
-  private:
     struct Outcome;
     struct Request;
+
+  private:
     using Handler = Outcome (RemoteCommands::*)(const Request&);
     struct Command {
         std::string_view name;
@@ -41,7 +42,9 @@ class RemoteCommands {
     Outcome Send(const Request& request);
     Outcome Save(const Request& request);
     Outcome Subscribe(const Request& request);
-    Outcome NotAvailable(const Request& request);
+    // RemoteAnalysisCommands.cpp
+    Outcome Spectrum(const Request& request);
+    Outcome Stats(const Request& request);
 
     static const Command* FindCommand(std::string_view name);
     // The slot the request names, or the active window's; an error when there is no
@@ -51,6 +54,19 @@ class RemoteCommands {
     Outcome Act(const Request& request, Action action);
 
     RemoteProgram& program_;
+};
+
+struct RemoteCommands::Request {
+    const JsonValue& body;
+    RemoteSubscriptions& subscriptions;
+};
+
+// A result as JSON text, or the error text.
+struct RemoteCommands::Outcome {
+    bool ok = true;
+    std::string text;
+    static Outcome Result(std::string json) { return {true, std::move(json)}; }
+    static Outcome Error(std::string error) { return {false, std::move(error)}; }
 };
 
 }  // namespace wavetrak

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scope/history/FrameHistory.h"
 #include "scope/render/ScopeRaster.h"
 #include "scope/view/ScopeViewModel.h"
 
@@ -34,6 +35,8 @@ class RemoteProgram {
     // The window in slot, or null for a free or unknown slot.
     virtual const ScopeViewModel* View(int slot) const = 0;
     virtual const ScopeRaster* Screen(int slot) const = 0;
+    // The frames the window keeps for browsing back.
+    virtual const FrameHistory* History(int slot) const = 0;
 
     // The window's continuous acquisition, as its RUN/STOP button: Run while it runs and
     // Stop while it does not change nothing.

@@ -181,7 +181,9 @@ void ScopeWindowHistoryTest::trendLogWritesOneLinePerTracedFrame() {
     QStringList lines = FileLines(path);
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].startsWith("Time,CH1 P.P (V),"));
-    for (const QString& line : lines) QCOMPARE(line.count(','), 18);
+    // The time and the table's 18 columns, then the 16 more measurements.
+    QCOMPARE(QString::fromStdString(TrendLogHeader()), lines[0]);
+    for (const QString& line : lines) QCOMPARE(line.count(','), 18 + 16);
     QCOMPARE(window->Trend().Points().size(), std::size_t{3});
     QCOMPARE(c.TrendFile->text(), "Logging 3 lines to " + path);
     c.TrendChoice->setCurrentIndex(CMEANCH1);
@@ -262,7 +264,7 @@ void ScopeWindowHistoryTest::trendLogFailuresLeaveTheRunGoing() {
     }
     const QStringList lines = FileLines(path);
     QCOMPARE(lines.size(), 3);
-    for (const QString& line : lines) QCOMPARE(line.count(','), 18);
+    for (const QString& line : lines) QCOMPARE(line.count(','), 18 + 16);
 }
 
 void ScopeWindowHistoryTest::pictureKeysSendTheirControlsCommands_data() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <set>
 
 #include "files/DataFile.h"
 #include "link/PictureBuffer.h"
@@ -67,6 +68,21 @@ void ScopeWindowRunTest::runStopCaptionsFollowTheClicksOfEachWindow() {
         QCOMPARE(first->Controls().ToolbarButton971->isEnabled(), caption(run1).startsWith("RUN"));
     }
     QVERIFY(Sent().empty());
+}
+
+// The style keeps a picture of each button it draws for each palette it meets; a new
+// palette at every RUN/STOP would add a set of pictures to its cache each time.
+void ScopeWindowRunTest::eachCaptionColourKeepsOnePalette() {
+    TfrmOSCChild* window = Open(0);
+    QPushButton* run = window->Controls().BitBtn1;
+    window->SetupFinished();
+    std::set<qint64> keys;
+    for (int click = 0; click < 6; ++click) {
+        QTest::mouseClick(run, Qt::LeftButton);
+        keys.insert(run->palette().cacheKey());
+    }
+    QCOMPARE(run->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    QCOMPARE(keys.size(), 2u);
 }
 
 // The blue and red captions are for a button that can be pressed; a disabled one greys

@@ -13,6 +13,7 @@ class ScopeWindowRunTest : public ScopeWindowFixture {
     void setupParaShowsLoadingUntilTheSequenceEnds();
     void runStopCaptionsFollowTheClicksOfEachWindow();
     void aDisabledRunButtonLooksDisabled();
+    void eachCaptionColourKeepsOnePalette();
     void imageViewPageStopsTheRun();
     void serialCaptureShowsThePictureWhenItArrives();
     void saveAsWritesTheWholePicture();

@@ -44,7 +44,11 @@ TEST(HistoryExport, WritesEveryFrameOldestFirstWithAnIndex) {
     ASSERT_EQ(index.size(), 3u);
     EXPECT_TRUE(index[0].starts_with("File,Time,CH1 P.P (V),"));
     EXPECT_TRUE(index[2].starts_with("frame0002.DSO," + LocalTimeStamp(1'700'000'000'003) + ","));
-    for (const std::string& line : index) EXPECT_EQ(std::count(line.begin(), line.end(), ','), 19);
+    // The file name, then the trend log's columns: the time, the table's 18, the 16 more.
+    for (const std::string& line : index)
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 19 + 16);
+    EXPECT_EQ(HistoryExportDoneText(2, target.string()),
+              "2 frames exported to\n" + target.string() + "\nwith their index in index.csv.");
 }
 
 FrameHistory Frames(std::size_t count) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -11,20 +12,36 @@
 namespace wavetrak {
 namespace {
 
-// A line of the log with CH1 P.P and CH2 -WIDTH given, the rest not measured.
-std::string LogLine(const std::string& time, const std::string& peak, const std::string& width) {
-    std::string line = time + ',' + peak;
-    for (std::size_t i = 1; i + 1 < ParameterLabelCount; ++i) line += ',';
-    return line + ',' + width;
+// The columns after the time and the table's 18 that a log of today has.
+std::size_t FurtherColumns() {
+    const std::string header = TrendLogHeader();
+    return static_cast<std::size_t>(std::count(header.begin(), header.end(), ',')) -
+           ParameterLabelCount;
 }
 
-TEST(TrendLogReader, ReadsTheLinesTheLogWrote) {
-    TempFolder folder;
-    const auto path = folder / "trend.csv";
-    std::ofstream(path) << TrendLogHeader() << '\n'
-                        << LogLine("2024-03-05 23:59:59.750", "0.0125", "0.0005") << '\n'
-                        << LogLine("2024-03-06 00:00:01.250", "", "-0.5") << "\r\n"
-                        << LogLine("2024-03-06 00:00:02.000", "3", "");  // no line end at the end
+// A log's first line as today's program writes it, or as one of before the further
+// measurements: the time and the table's 18 columns.
+std::string Header(bool older) {
+    const std::string header = TrendLogHeader();
+    if (!older) return header;
+    std::size_t end = 0;
+    for (std::size_t i = 0; i <= ParameterLabelCount; ++i) end = header.find(',', end + 1);
+    return header.substr(0, end);
+}
+
+// A line of the log with CH1 P.P and CH2 -WIDTH given, the rest not measured, and as many
+// further columns as the header names.
+std::string LogLine(const std::string& time, const std::string& peak, const std::string& width,
+                    bool older = false) {
+    std::string line = time + ',' + peak;
+    for (std::size_t i = 1; i + 1 < ParameterLabelCount; ++i) line += ',';
+    line += ',' + width;
+    if (!older) line += std::string(FurtherColumns(), ',');
+    return line;
+}
+
+// Reads the three lines of the log ReadsTheLinesTheLogWrote writes.
+void ReadLog(const std::filesystem::path& path) {
     const TrendLogRead read = ReadTrendLog(path);
     ASSERT_TRUE(read.series) << read.error;
     const std::vector<TrendSeries::Point>& points = read.series->Points();
@@ -35,6 +52,18 @@ TEST(TrendLogReader, ReadsTheLinesTheLogWrote) {
     EXPECT_DOUBLE_EQ(points[1].values[CWIDMCH2], -0.5);
     EXPECT_TRUE(std::isnan(points[1].values[CPPCH1]));
     EXPECT_TRUE(std::isnan(points[0].values[CFREQCH1]));
+}
+
+TEST(TrendLogReader, ReadsTheLinesTheLogWrote) {
+    for (const bool older : {false, true}) {
+        TempFolder folder;
+        const auto path = folder / "trend.csv";
+        std::ofstream(path) << Header(older) << '\n'
+                            << LogLine("2024-03-05 23:59:59.750", "0.0125", "0.0005", older) << '\n'
+                            << LogLine("2024-03-06 00:00:01.250", "", "-0.5", older) << "\r\n"
+                            << LogLine("2024-03-06 00:00:02.000", "3", "", older);  // no line end
+        ReadLog(path);
+    }
 }
 
 TEST(TrendLogReader, ADamagedLogIsRefusedByName) {

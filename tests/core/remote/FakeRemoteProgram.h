@@ -20,6 +20,7 @@ class FakeRemoteProgram : public RemoteProgram {
         for (std::size_t i = 0; i < TracePoints; ++i)
             frame.Ch1Data[i] = static_cast<std::uint16_t>(177 + ((i / 100) % 2 ? 50 : 0));
         view_.LoadFrame(frame);
+        for (std::int64_t stamp : {1000, 2000, 3000}) history_.Push(view_.Frame(), stamp);
     }
 
     std::vector<RemoteWindow> Windows() const override {
@@ -34,6 +35,9 @@ class FakeRemoteProgram : public RemoteProgram {
     }
     const ScopeRaster* Screen(int slot) const override {
         return open && slot == 2 ? &screen_ : nullptr;
+    }
+    const FrameHistory* History(int slot) const override {
+        return open && slot == 2 ? &history_ : nullptr;
     }
     RemoteError Run(int slot) override { return Record("run", slot); }
     RemoteError Stop(int slot) override { return Record("stop", slot); }
@@ -65,6 +69,7 @@ class FakeRemoteProgram : public RemoteProgram {
     }
     ScopeViewModel view_;
     ScopeRaster screen_;
+    FrameHistory history_{8};
 };
 
 }  // namespace wavetrak

@@ -69,7 +69,7 @@ TEST_F(RemoteCommandsTest, WrongRequestsNameWhatWasWrong) {
         {R"({"cmd": "picture", "scale": 9})", "scale must be a whole number from 1 to 8"},
         {R"({"cmd": "send"})", "code must be a whole number from 0 to 9999"},
         {R"({"cmd": "send", "code": 10000})", "code must be a whole number from 0 to 9999"},
-        {R"({"cmd": "send", "code": 1, "values": 3})",
+        {R"({"cmd": "send", "code": 1, "values": "3"})",
          "values must be an array of at most 64 numbers"},
         {R"({"cmd": "send", "code": 1, "values": [-1]})",
          "each value must be a whole number from 0 to 9999"},
@@ -78,8 +78,9 @@ TEST_F(RemoteCommandsTest, WrongRequestsNameWhatWasWrong) {
         {R"({"cmd": "save", "path": "a\u0000b"})", "path must be a file name"},
         {R"({"cmd": "subscribe", "events": ["frame", "x"]})",
          "events must be an array of \"frame\" and \"link\""},
-        {R"({"cmd": "spectrum"})", "not available"},
-        {R"({"cmd": "stats"})", "not available"},
+        {R"({"cmd": "spectrum", "channel": "3"})", "channel must be \"1\", \"2\" or \"math\""},
+        {R"({"cmd": "spectrum", "window": 1})",
+         "window must be \"rectangular\", \"hann\", \"flattop\" or \"blackman-harris\""},
     };
     for (const auto& c : cases) EXPECT_EQ(Error(c.line), c.error) << c.line;
     EXPECT_TRUE(program.calls.empty());
@@ -88,7 +89,8 @@ TEST_F(RemoteCommandsTest, WrongRequestsNameWhatWasWrong) {
 TEST_F(RemoteCommandsTest, WithoutAWindowTheWindowCommandsSaySo) {
     program.open = false;
     EXPECT_EQ(Result(R"({"cmd": "windows"})").items.size(), 0u);
-    for (const char* cmd : {"info", "measurements", "picture", "run", "stop", "setup", "capture"})
+    for (const char* cmd : {"info", "measurements", "picture", "run", "stop", "setup", "capture",
+                            "spectrum", "stats"})
         EXPECT_EQ(Error(std::string(R"({"cmd": ")") + cmd + "\"}"), "no scope window is open");
 }
 
@@ -127,16 +129,37 @@ TEST_F(RemoteCommandsTest, PictureIsAPngAtTheScaleAsked) {
     EXPECT_TRUE(picture.Member("png")->text.starts_with("iVBORw0KGgo"));  // "\x89PNG\r\n\x1a\n"
 }
 
+TEST_F(RemoteCommandsTest, SpectrumOfATraceAndStatisticsOfTheKeptFrames) {
+    const JsonValue spectrum = Result(R"({"cmd": "spectrum", "window": "rectangular"})");
+    EXPECT_EQ(spectrum.Member("channel")->text, "CH1");
+    EXPECT_EQ(spectrum.Member("window")->text, "rectangular");
+    // A 250 Hz square wave: its strongest line at 250 Hz, and odd harmonics.
+    EXPECT_NEAR(spectrum.Member("peak")->Member("frequency")->number, 250, 25);
+    EXPECT_FALSE(spectrum.Member("harmonics")->items.empty());
+    EXPECT_GT(spectrum.Member("rms")->items.size(), 100u);
+    // CH2 is off: the refusal names why.
+    EXPECT_FALSE(Error(R"({"cmd": "spectrum", "channel": "2"})").empty());
+
+    const JsonValue stats = Result(R"({"cmd": "stats"})");
+    EXPECT_EQ(stats.Member("frames")->number, 3);
+    const JsonValue& first = stats.Member("columns")->items.at(0);
+    EXPECT_FALSE(first.Member("measurement")->text.empty());
+    EXPECT_EQ(first.Member("count")->number, 3);
+    EXPECT_EQ(first.Member("sd")->number, 0) << "three frames alike";
+}
+
 TEST_F(RemoteCommandsTest, ActionsReachTheProgramAndItsErrorsTheClient) {
     for (const char* cmd : {"run", "stop", "setup", "capture"}) {
         EXPECT_EQ(Result(std::string(R"({"cmd": ")") + cmd + "\"}").Member("slot")->number, 2);
     }
     Result(R"({"cmd": "send", "code": 1013, "values": [3, 9999]})");
     Result(R"({"cmd": "send", "code": 1001})");
+    Result(R"({"cmd": "send", "code": 31, "values": 17})");
     Result(R"({"cmd": "save", "path": "/tmp/x.DSO"})");
     EXPECT_EQ(program.calls, (std::vector<std::string>{"run 2", "stop 2", "setup 2", "capture 2",
-                                                       "send", "send", "save 2"}));
-    ASSERT_EQ(program.sent.size(), 2u);
+                                                       "send", "send", "send", "save 2"}));
+    ASSERT_EQ(program.sent.size(), 3u);
+    EXPECT_EQ(program.sent[2].second, (std::vector<std::uint16_t>{17}));
     EXPECT_EQ(program.sent[0].second, (std::vector<std::uint16_t>{3, 9999}));
     EXPECT_TRUE(program.sent[1].second.empty());
     EXPECT_EQ(program.saved, "/tmp/x.DSO");

@@ -113,9 +113,10 @@ TEST(MaskTrendColumn, FollowsTheMeasurementsAtTheEndOfTheLog) {
     EXPECT_EQ(TrendLogHeaderWithExtras(), TrendLogHeader() + ",Mask");
     TrendExtraFields extras;
     extras[TrendMaskColumn] = MaskTrendField(MaskResult{false, MaskFailure{}});
-    EXPECT_EQ(TrendLogLineWithExtras("t", labels, extras), TrendLogLine("t", labels) + ",fail");
+    EXPECT_EQ(TrendLogLineWithExtras("t", labels, {}, extras),
+              TrendLogLine("t", labels, {}) + ",fail");
     extras[TrendMaskColumn] = MaskTrendField(std::nullopt);
-    EXPECT_EQ(TrendLogLineWithExtras("t", labels, extras), TrendLogLine("t", labels) + ",");
+    EXPECT_EQ(TrendLogLineWithExtras("t", labels, {}, extras), TrendLogLine("t", labels, {}) + ",");
 }
 
 }  // namespace

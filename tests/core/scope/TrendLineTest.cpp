@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -28,7 +29,12 @@ TEST(TrendLine, HeaderAndLineFollowTheParameterTable) {
     const std::string header = TrendLogHeader();
     EXPECT_EQ(header.substr(0, 56), "Time,CH1 P.P (V),CH1 RMS (V),CH1 MEAN (V),CH1 FREQ. (Hz)");
     EXPECT_NE(header.find(",CH1 -WIDTH (s),CH2 P.P (V),"), std::string::npos);
-    EXPECT_TRUE(header.ends_with(",CH2 -WIDTH (s)"));
+    // The more measurements come after the table's columns, which keep their place.
+    EXPECT_NE(header.find(",CH2 -WIDTH (s),CH1 DUTY (%),"), std::string::npos);
+    EXPECT_TRUE(
+        header.ends_with(",PHASE CH1-CH2 (deg),DELAY CH1-CH2 (s),CH1 AT X1 (V),"
+                         "CH1 AT X2 (V),CH2 AT X1 (V),CH2 AT X2 (V)"));
+    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 18 + 16);
 
     ParameterLabels labels;
     labels.fill("???");
@@ -36,8 +42,13 @@ TEST(TrendLine, HeaderAndLineFollowTheParameterTable) {
     labels[CFREQCH1] = "250.00Hz";
     labels[CPERIODCH1] = "4.00ms";
     labels[CWIDMCH2] = "1.50us";
-    EXPECT_EQ(TrendLogLine("2024-03-05 14:07:09.250", labels),
-              "2024-03-05 14:07:09.250,0.0040,,,250.00,,,0.00400,,,,,,,,,,,0.00000150");
+    MoreMeasurements more;
+    more[DutyCh1] = 25;
+    more[DelayCh1Ch2] = -2.5e-7;
+    more[Ch2AtX2] = 0.0125;
+    EXPECT_EQ(TrendLogLine("2024-03-05 14:07:09.250", labels, more),
+              "2024-03-05 14:07:09.250,0.0040,,,250.00,,,0.00400,,,,,,,,,,,0.00000150"
+              ",25,,,,,,,,,,,-0.00000025,,,,0.0125");
 }
 
 // Sets the process's time zone for one test.

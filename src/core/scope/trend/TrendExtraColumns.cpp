@@ -33,8 +33,8 @@ std::string TrendLogHeaderWithExtras() {
 }
 
 std::string TrendLogLineWithExtras(std::string_view localTime, const ParameterLabels& labels,
-                                   const TrendExtraFields& extras) {
-    std::string line = TrendLogLine(localTime, labels);
+                                   const MoreMeasurements& more, const TrendExtraFields& extras) {
+    std::string line = TrendLogLine(localTime, labels, more);
     for (const std::string& field : extras) line += ',' + CsvField(field);
     return line;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "scope/measure/Measurements.h"
+#include "scope/measure/MoreMeasurements.h"
 
 namespace wavetrak {
 
@@ -27,6 +28,6 @@ std::string TrendLogHeaderWithExtras();
 
 // TrendLogLine() and the fields after it, as the header names them.
 std::string TrendLogLineWithExtras(std::string_view localTime, const ParameterLabels& labels,
-                                   const TrendExtraFields& extras);
+                                   const MoreMeasurements& more, const TrendExtraFields& extras);
 
 }  // namespace wavetrak

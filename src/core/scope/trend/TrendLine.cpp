@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "scope/statistics/StatisticsTable.h"
+
 namespace wavetrak {
 namespace {
 
@@ -113,14 +115,20 @@ std::string TrendLogHeader() {
     for (std::size_t label = 0; label < ParameterLabelCount; ++label) {
         line += ',' + TrendColumnName(label);
     }
+    for (std::size_t m = 0; m < MoreMeasurementCount; ++m) line += ',' + MoreColumnName(m);
     return line;
 }
 
-std::string TrendLogLine(std::string_view localTime, const ParameterLabels& labels) {
+std::string TrendLogLine(std::string_view localTime, const ParameterLabels& labels,
+                         const MoreMeasurements& more) {
     std::string line(localTime);
     for (const std::string& label : labels) {
         line += ',';
         if (const std::optional<std::string> value = TrendValue(label)) line += *value;
+    }
+    for (const std::optional<double>& value : more) {
+        line += ',';
+        if (value) line += PlainNumber(*value);
     }
     return line;
 }

@@ -19,9 +19,9 @@ TrendLogUpdate TrendRecorder::Stop() {
 }
 
 TrendLogUpdate TrendRecorder::Append(std::int64_t stampMs, const ParameterLabels& labels,
-                                     bool pageShown) {
+                                     const MoreMeasurements& more, bool pageShown) {
     if (!output_.IsOpen()) return {};
-    const std::string error = output_.Append(TrendLogLine(LocalTimeStamp(stampMs), labels));
+    const std::string error = output_.Append(TrendLogLine(LocalTimeStamp(stampMs), labels, more));
     if (!error.empty()) {
         TrendLogUpdate stopped = Stop();
         stopped.error = "The trend log has stopped; the lines written before are kept.\n" + error;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scope/measure/Measurements.h"
+#include "scope/measure/MoreMeasurements.h"
 #include "scope/trend/TrendLogOutput.h"
 #include "scope/trend/TrendSeries.h"
 
@@ -48,7 +49,8 @@ class TrendRecorder {
     TrendLogUpdate Stop();
     // The line of a frame's measurements; the state is shown again only where the page
     // is in view. A full disk ends the log with a message; every line before stays.
-    TrendLogUpdate Append(std::int64_t stampMs, const ParameterLabels& labels, bool pageShown);
+    TrendLogUpdate Append(std::int64_t stampMs, const ParameterLabels& labels,
+                          const MoreMeasurements& more, bool pageShown);
     // A tick: starts the write-out when a second has passed since the last one (or the
     // clock went back).
     void FlushDue(std::int64_t stampMs);

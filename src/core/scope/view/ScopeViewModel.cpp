@@ -231,11 +231,17 @@ void ScopeViewModel::MeasureFrame() {
            wavetrak::MeasureFrame(frame_, display_.Ch1VoltSelection, display_.Ch2VoltSelection,
                                   display_.TimeSelection),
            ChangedParameters);
+    Assign(more_, MeasureMore(frame_, display_), ChangedParameters);
 }
 
 void ScopeViewModel::UpdateCursorReadouts() {
     Assign(cursorTexts_, ComputeCursorReadouts(display_, frame_.Ch1Probe, frame_.Ch2Probe),
            ChangedCursorReadouts);
+    // The values under the time cursors follow the cursors; the rest keeps its measuring.
+    MoreMeasurements more = more_;
+    const MoreMeasurements now = MeasureMore(frame_, display_);
+    for (std::size_t m : {Ch1AtX1, Ch1AtX2, Ch2AtX1, Ch2AtX2}) more[m] = now[m];
+    Assign(more_, more, ChangedCursorReadouts);
 }
 
 ScopeViewUpdate ScopeViewModel::ToggleCh1Waveform() {

@@ -11,6 +11,7 @@
 #include "scope/frame/SettingsReadouts.h"
 #include "scope/measure/CursorReadouts.h"
 #include "scope/measure/Measurements.h"
+#include "scope/measure/MoreMeasurements.h"
 #include "scope/render/ScopeRaster.h"
 #include "scope/view/DisplayToggles.h"
 #include "scope/view/NotesHeader.h"
@@ -94,6 +95,9 @@ class ScopeViewModel {
     const SelectorItems& TimeItems() const { return timeItems_; }
     const SettingsReadouts& Readouts() const { return readouts_; }
     const ParameterLabels& Parameters() const { return parameters_; }
+    // The measurements beside the table, measured with it; the values under the time
+    // cursors also when the cursor readouts are.
+    const MoreMeasurements& MoreParameters() const { return more_; }
     const CursorReadouts& CursorTexts() const { return cursorTexts_; }
     const std::vector<std::string>& NotesLines() const { return notes_; }
     // The notes page is edited by the user; the shell hands its lines back.
@@ -142,6 +146,7 @@ class ScopeViewModel {
     SelectorItems timeItems_;
     SettingsReadouts readouts_;
     ParameterLabels parameters_;
+    MoreMeasurements more_;
     CursorReadouts cursorTexts_;
     std::vector<std::string> notes_;
     DisplayToggles toggles_;

@@ -26,7 +26,8 @@ ScopeWindowUpdate ScopeWindowModel::FrameArrived(const TScopeFrame& frame, bool 
     if (newTraces) {
         update.tracedFrame = true;
         history_.Keep(view_.Frame(), stampMs);
-        update.trend = trend_.Append(stampMs, view_.Parameters(), page_ == ScopePage::Trend);
+        update.trend = trend_.Append(stampMs, view_.Parameters(), view_.MoreParameters(),
+                                     page_ == ScopePage::Trend);
     }
     return WithStrip(std::move(update), running);
 }
