@@ -22,6 +22,11 @@ ParsedAppOptions ParseAppOptions(const QStringList& arguments) {
             options.quitAfterSeconds = arguments[++i].toInt(&ok);
             if (!ok || options.quitAfterSeconds <= 0 || options.quitAfterSeconds > 86400)
                 return {std::nullopt, QStringLiteral("--quit-after wants 1 to 86400 seconds")};
+        } else if (argument == QLatin1String("--scpi") && hasValue) {
+            bool ok = false;
+            options.scpiPort = arguments[++i].toInt(&ok);
+            if (!ok || options.scpiPort <= 0 || options.scpiPort > 65535)
+                return {std::nullopt, QStringLiteral("--scpi wants a port from 1 to 65535")};
         } else {
             return {std::nullopt, QStringLiteral("unknown option %1").arg(argument)};
         }

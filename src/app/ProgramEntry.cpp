@@ -16,9 +16,12 @@
 #include <optional>
 
 #include "AppPaths.h"
+#include "ControlServer.h"
 #include "D2xxBackendChoice.h"
 #include "DemoDriver.h"
 #include "DemoSimulator.h"
+#include "MainWindowRemote.h"
+#include "ScpiServer.h"
 #include "SingleInstance.h"
 #include "TfrmMain.h"
 #include "files/FileIo.h"
@@ -90,6 +93,18 @@ std::optional<RunFolder> ChooseRunFolder(const AppOptions& options, QString& err
     return folder;
 }
 
+// The control socket always (when the runtime folder exists); SCPI only when the command
+// line or the settings file gives a port. All of it lives as long as the window.
+void ServeAutomationClients(TfrmMain& window, const AppOptions& options) {
+    auto* program = new MainWindowRemote(window);
+    auto* control = new ControlServer(*program, program);
+    if (control->Start()) program->PublishTo(*control);
+    const int port = options.scpiPort != 0 ? options.scpiPort : window.Settings().ScpiPort;
+    if (port == 0) return;
+    auto* scpi = new ScpiServer(*program, WAVETRAK_VERSION, program);
+    scpi->Start(static_cast<std::uint16_t>(port));
+}
+
 }  // namespace
 
 int RunWavetrak(QApplication& application, const AppOptions& options) {
@@ -124,6 +139,7 @@ int RunWavetrak(QApplication& application, const AppOptions& options) {
     // Without a window manager (Xvfb) maximising alone would leave the first size.
     window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
+    ServeAutomationClients(window, options);
     ScheduleEnd(application, window, options);
     return application.exec();
 }

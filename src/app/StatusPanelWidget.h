@@ -40,7 +40,8 @@ class StatusPanelWidget : public QFrame, public StatusPanel {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   signals:
-    // Bytes came from the instrument; the link's state field shows a new state.
+    // Bytes came from the instrument; the link's state field shows a new state (the link
+    // reports only changes).
     void bytesReceived();
     void linkStateShown(const QString& state);
 

@@ -108,6 +108,8 @@ class TfrmMain : public QMainWindow,
     void frameLoaded();
     // The setup sequence of the window in slot has ended.
     void setupFinished(int slot);
+    // The window in slot loaded a frame with new traces, received at stampMs.
+    void tracedFrameLoaded(int slot, qint64 stampMs);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -24,6 +24,7 @@ std::optional<std::uint8_t> TfrmMain::CreateScopeWindow() {
         return std::nullopt;
     }
     auto* window = new TfrmOSCChild(*this, *free);
+    connect(window, &TfrmOSCChild::tracedFrameLoaded, this, &TfrmMain::tracedFrameLoaded);
     window->SetSetupEnabled(!Link().IsPolling());
     const ScopeSlotClaim claim = table_.Add(window, CurrentRun());
     QMdiSubWindow* sub = mdiArea_->addSubWindow(

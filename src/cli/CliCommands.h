@@ -21,6 +21,7 @@ int RunPlot(Arguments args);
 int RunMask(Arguments args);
 int RunSpectrum(Arguments args);
 int RunStats(Arguments args);
+int RunRemote(Arguments args);
 
 // Every export format with an example and the rules for what a format cannot carry.
 std::string_view ExportHelp();
@@ -56,6 +57,12 @@ inline constexpr std::string_view MaskUsage =
     "usage: wavetrak-cli mask FILE.DSO --reference REF.DSO --volts V --time T\n"
     "       Tests FILE against REF widened by V volts and T seconds either side; prints\n"
     "         PASS or the first failing point. Exit status 0 pass, 1 fail, 2 bad input.\n";
+inline constexpr std::string_view RemoteUsage =
+    "usage: wavetrak-cli remote CMD [KEY=VALUE ...]\n"
+    "       sends one request to the running wavetrak's control socket and prints its\n"
+    "         result as JSON, e.g. wavetrak-cli remote measurements slot=0,\n"
+    "         wavetrak-cli remote send code=1013 values=[3]; a VALUE that reads as JSON is\n"
+    "         that value, any other a string. Exit status 1 with the error when refused.\n";
 inline constexpr std::string_view CaptureUsage =
     "usage: wavetrak-cli capture --port PATH [--usb] [--baud N] [--parity none|even|odd]\n"
     "                            -o OUT.DSO [--picture OUT.BMP]\n"

@@ -24,6 +24,7 @@ constexpr Command Commands[] = {
     {"mask", wavetrak::cli::RunMask, wavetrak::cli::MaskUsage},
     {"spectrum", wavetrak::cli::RunSpectrum, wavetrak::cli::SpectrumUsage},
     {"stats", wavetrak::cli::RunStats, wavetrak::cli::StatsUsage},
+    {"remote", wavetrak::cli::RunRemote, wavetrak::cli::RemoteUsage},
 };
 
 void PrintUsage(std::ostream& out) {

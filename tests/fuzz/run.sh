@@ -2,7 +2,7 @@
 # Runs one libFuzzer target of the fuzz preset.
 #   tests/fuzz/run.sh TARGET SECONDS   for long: its corpus grows in build/fuzz/corpus/TARGET
 #   tests/fuzz/run.sh TARGET --runs N  briefly, as the test suite does, in a throw-away corpus
-# TARGET is receive, scope, settings, notes or picture. A finding is written to
+# TARGET is receive, scope, settings, notes, picture, control or scpi. A finding is written to
 # build/fuzz/findings/ and the run fails.
 set -eu
 if [ $# -ne 2 ] && ! { [ $# -eq 3 ] && [ "$2" = --runs ]; }; then
@@ -16,7 +16,7 @@ BIN_DIR=${WAVETRAK_FUZZ_BIN_DIR:-$ROOT/build/fuzz/tests/fuzz}
 BINARY=$BIN_DIR/fuzz_$TARGET
 SEEDS=$HERE/corpus/$TARGET
 if [ ! -d "$SEEDS" ]; then
-    echo "run.sh: no target '$TARGET' (receive, scope, settings, notes, picture)" >&2
+    echo "run.sh: no target '$TARGET' (receive, scope, settings, notes, picture, control, scpi)" >&2
     exit 2
 fi
 if [ ! -x "$BINARY" ]; then

@@ -83,6 +83,8 @@ if [[ " ${programs[*]} " == *" wavetrak "* ]]; then
     [ -x "$prefix/bin/$exec_program" ] || fail "$desktop starts $exec_program, which is not installed"
     # Help opens the manual from here when the program runs installed.
     need_file share/doc/wavetrak/index.html
+    # The automation example the manual shows.
+    need_file share/doc/wavetrak/remote-log.py
 fi
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$prefix/$metainfo" ||
     fail "$metainfo launches another desktop entry"

@@ -176,8 +176,11 @@ bool TfrmOSCChild::Running() const {
 
 void TfrmOSCChild::LoadFrame(const TScopeFrame& frame) {
     const ScopeInstrument& instrument = host_.Instrument();
-    Apply(window_.FrameArrived(frame, instrument.Running(), instrument.TraceReplies(),
-                               QDateTime::currentMSecsSinceEpoch()));
+    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    const ScopeWindowUpdate update =
+        window_.FrameArrived(frame, instrument.Running(), instrument.TraceReplies(), stamp);
+    Apply(update);
+    if (update.tracedFrame) emit tracedFrameLoaded(slot_, stamp);
 }
 
 void TfrmOSCChild::SetMathMode(std::uint8_t mode) {

@@ -96,6 +96,10 @@ class TfrmOSCChild : public QWidget {
     SpectrumPage& Spectrum() const { return *spectrumPage_; }
     StatisticsStrip& Statistics() const { return *statisticsStrip_; }
 
+  signals:
+    // A frame with new traces was loaded, received at stampMs (ms since the epoch).
+    void tracedFrameLoaded(int slot, qint64 stampMs);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

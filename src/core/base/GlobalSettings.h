@@ -28,6 +28,8 @@ struct GlobalSettings {
     // Frames a running scope window keeps for browsing back (0: none; at most
     // FrameHistory::MaxCapacity).
     std::int32_t HistoryFrames = 500;
+    // The loopback TCP port SCPI clients are served on; 0: no SCPI.
+    std::int32_t ScpiPort = 0;
 };
 
 }  // namespace wavetrak

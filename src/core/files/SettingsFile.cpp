@@ -24,6 +24,8 @@ constexpr char DeviceSection[] = "Port Devices";
 constexpr char UsbDeviceKey[] = "USB";
 constexpr char HistorySection[] = "History";
 constexpr char HistoryFramesKey[] = "Frames";
+constexpr char ScpiPortKey[] = "SCPI Port";
+constexpr long MaxPort = 65535;
 
 // Settings files are a few hundred bytes; anything huge is not ours to load.
 constexpr std::size_t MaxSettingsFileBytes = 1 << 20;
@@ -145,6 +147,8 @@ GlobalSettings LoadSettings(const IniFile& ini) {
     const long frames = ini.ReadInteger(HistorySection, HistoryFramesKey, s.HistoryFrames);
     s.HistoryFrames = static_cast<std::int32_t>(
         std::clamp<long>(frames, 0, static_cast<long>(FrameHistory::MaxCapacity)));
+    const long port = ini.ReadInteger(HistorySection, ScpiPortKey, 0);
+    s.ScpiPort = port > 0 && port <= MaxPort ? static_cast<std::int32_t>(port) : 0;
     return s;
 }
 
@@ -162,6 +166,8 @@ void SaveSettings(const GlobalSettings& s, IniFile& ini) {
     }
     ini.WriteString(DeviceSection, UsbDeviceKey, s.UsbDevicePath);
     ini.WriteInteger(HistorySection, HistoryFramesKey, s.HistoryFrames);
+    // Only when set, so a file without SCPI keeps its bytes.
+    if (s.ScpiPort != 0) ini.WriteInteger(HistorySection, ScpiPortKey, s.ScpiPort);
 }
 
 std::filesystem::path SettingsFilePath(const char* xdgConfigHome, const char* home) {

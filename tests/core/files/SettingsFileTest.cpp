@@ -58,6 +58,28 @@ TEST(SettingsFile, HistoryFramesStayWithinTheirBounds) {
     }
 }
 
+// The SCPI port is read from the end of the history's section and written back only when
+// set, so a file without it keeps its bytes.
+TEST(SettingsFile, ScpiPortIsAPortOrOff) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 0},
+        {"[History]\nFrames=20\nSCPI Port=5025", 5025},
+        {"[History]\nSCPI Port=65535", 65535},
+        {"[History]\nSCPI Port=65536", 0},
+        {"[History]\nSCPI Port=-1", 0},
+        {"[History]\nSCPI Port=telnet", 0},
+    };
+    for (const auto& [text, port] : cases) {
+        EXPECT_EQ(LoadSettings(IniFile::Parse(text)).ScpiPort, port) << text;
+    }
+    TempFolder folder;
+    const auto path = folder / "KX2600.ini";
+    GlobalSettings settings;
+    settings.ScpiPort = 5025;
+    ASSERT_TRUE(SaveSettingsFile(settings, path).ok());
+    EXPECT_TRUE(ReadText(path).ends_with("[History]\r\nFrames=500\r\nSCPI Port=5025\r\n"));
+}
+
 struct ValueCase {
     const char* fileText;
     int port, baud, parity;

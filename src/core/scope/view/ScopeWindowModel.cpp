@@ -30,6 +30,7 @@ ScopeWindowUpdate ScopeWindowModel::FrameArrived(const TScopeFrame& frame, bool 
     update.spectrum = spectrum_.FrameLoaded(view_.Frame(), running, newTraces);
     if (!newTraces && !wasBrowsing) return update;
     if (!newTraces) return WithStrip(std::move(update), running);
+    update.tracedFrame = true;
     history_.Keep(view_.Frame(), stampMs);
     update.statistics =
         statistics_.FrameMeasured(ReadingsOf(view_.Parameters(), view_.MoreParameters()),
@@ -67,6 +68,7 @@ ScopeWindowUpdate ScopeWindowModel::FrameArrived(const TScopeFrame& frame, bool 
             stopped.spectrum = std::move(update.spectrum);
         }
         stopped.statistics = stopped.statistics || update.statistics;
+        stopped.tracedFrame = true;
         return stopped;
     }
     return WithStrip(std::move(update), running);

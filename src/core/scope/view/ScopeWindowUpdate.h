@@ -64,6 +64,8 @@ struct ScopeWindowUpdate {
     std::optional<bool> setupEnabled;
     // A frame was loaded into the view model.
     std::optional<ScopeViewUpdate> view;
+    // The frame loaded brought new traces (it was kept in the history).
+    bool tracedFrame = false;
     std::optional<HistoryStrip> strip;
     std::optional<AnalysisReadout> analysis;
     // The spectrum page's picture or texts changed.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wavetrak {
+
+// Binary data inside a JSON reply: the standard alphabet with '=' padding (RFC 4648).
+std::string EncodeBase64(std::string_view bytes);
+
+}  // namespace wavetrak
