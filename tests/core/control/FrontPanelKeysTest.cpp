@@ -188,19 +188,21 @@ TEST(FrontPanelKeys, QuickPressesEachCountAndTheReadoutsFollow) {
 }
 
 // T sets the level to the middle of the source's trace: the marker and the readout go
-// there at once, in the volts per division the keys last sent.
+// there at once, the readout in the volts per division the keys last sent.
 TEST(FrontPanelKeys, TriggerFiftyPercentMovesTheLevelToTheTracesMiddle) {
     TScopeFrame shown = Shown();
+    shown.Ch1Pos = 200;  // the ground at code 152
     shown.TrigSource = 0;
     shown.TrigLevel = 140;
-    for (std::size_t i = 0; i < TracePoints; ++i) shown.Ch1Data[i] = i % 2 == 0 ? 100 : 200;
+    for (std::size_t i = 0; i < TracePoints; ++i) shown.Ch1Data[i] = i % 2 == 0 ? 104 : 250;
     Window window;
     window.model.LoadFrame(shown);
     ASSERT_EQ(window.model.Readouts().CT2, "0.34V");
     window.Press(K::VoltsUp);  // 0.2 V a division
     window.Press(K::Trigger50);
-    EXPECT_EQ(window.model.Display().TriggerLevel, 202);  // 352 - 150
-    EXPECT_EQ(window.model.Readouts().CT2, "0.18V");
+    // The middle, code 177, is a division above the ground: 1 x 0.2 V.
+    EXPECT_EQ(window.model.Display().TriggerLevel, 200);
+    EXPECT_EQ(window.model.Readouts().CT2, "0.20V");
     // An external trigger has no trace to go by.
     shown.TrigSource = 2;
     window.model.LoadFrame(shown);

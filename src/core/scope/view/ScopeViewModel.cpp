@@ -1,10 +1,12 @@
 #include "scope/view/ScopeViewModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "base/CommandCodes.h"
 #include "scope/frame/FrameTexts.h"
+#include "scope/frame/ScaleUnits.h"
 #include "scope/frame/TriggerLevelReadout.h"
 #include "scope/gate/MeasurementGate.h"
 #include "scope/maths/ChannelMaths.h"
@@ -171,12 +173,15 @@ ScopeViewUpdate ScopeViewModel::ScaleSent(SentScale sent) {
 
 ScopeViewUpdate ScopeViewModel::TriggerLevelSentToMiddle() {
     if (frame_.TrigSource > 1) return Finish(RedrawNothing);
-    const auto& codes = frame_.TrigSource == 0 ? frame_.Ch1Data : frame_.Ch2Data;
+    const bool ch1 = frame_.TrigSource == 0;
+    const auto& codes = ch1 ? frame_.Ch1Data : frame_.Ch2Data;
     const auto [low, high] = std::minmax_element(codes.begin(), codes.begin() + TracePoints);
-    // A trace's code c is drawn at the height of the level 352 - c.
     const double middle = (static_cast<double>(*low) + static_cast<double>(*high)) / 2.0;
-    const auto level =
-        static_cast<std::uint16_t>(std::clamp(std::nearbyint(352.0 - middle), 125.0, 325.0));
+    // The level counts from the centre line in the source's divisions, as its readout reads
+    // it: the middle's distance from the channel's ground.
+    const double ground = ChannelGround(ch1 ? frame_.Ch1Pos : frame_.Ch2Pos);
+    const auto level = static_cast<std::uint16_t>(
+        std::clamp(std::nearbyint(225.0 - (middle - ground)), 125.0, 325.0));
     TScopeFrame settings = frame_;
     sent_.ApplyTo(settings);
     settings.TrigLevel = level;
