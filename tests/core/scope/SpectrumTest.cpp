@@ -102,6 +102,20 @@ TEST(Spectrum, SquareWaveHasItsOddHarmonics) {
     EXPECT_NEAR(*peaks.thdPercent, 100 * std::sqrt(1.0 / 9 + 1.0 / 25), 0.2);
 }
 
+// A sine's second harmonic is read at twice its frequency, not at a small tone a bin and a
+// half beside it.
+TEST(Spectrum, AHarmonicIsReadAtItsOwnFrequency) {
+    SpectrumSamples samples = Sine(10, 1);
+    const SpectrumSamples tone = Sine(21.5, 0.001);
+    for (std::size_t i = 0; i < Length; ++i) samples.volts[i] += tone.volts[i];
+    SpectrumAnalyser analyser;
+    const SpectrumPeaks peaks = FindPeaks(analyser.Transform(samples, SpectrumWindow::Hann));
+    ASSERT_TRUE(peaks.peak);
+    ASSERT_FALSE(peaks.harmonics.empty());
+    EXPECT_NEAR(peaks.harmonics[0].line.frequency, 2 * peaks.peak->frequency, 1e-6);
+    EXPECT_LT(Db(peaks.harmonics[0].line.rms), Db(peaks.peak->rms) - 60);
+}
+
 TEST(Spectrum, UnitsReadTheSameLevel) {
     const double rms = 0.5;
     EXPECT_NEAR(LevelIn(rms, Dbv), -6.0206, 1e-4);

@@ -46,6 +46,21 @@ std::size_t StrongestBin(const Spectrum& spectrum, std::size_t from, std::size_t
     return best;
 }
 
+// The line at a harmonic's frequency: the strongest bin beside it when its line lies within
+// half a bin of the frequency; otherwise nothing stands out there (noise, or no harmonic),
+// and the harmonic reads the nearest bin at its own frequency rather than a noise bump
+// beside it.
+SpectrumLine HarmonicLine(const Spectrum& spectrum, double frequency) {
+    const double position = frequency / spectrum.binWidth;
+    const auto nearest = static_cast<std::size_t>(std::lround(position));
+    const std::size_t bin = StrongestBin(spectrum, nearest > 0 ? nearest - 1 : 0, nearest + 1);
+    const SpectrumLine line = Interpolated(spectrum, bin);
+    if (std::fabs(line.frequency - frequency) <= spectrum.binWidth / 2) return line;
+    const std::size_t at = std::min(nearest, spectrum.rms.size() - 1);
+    const double offset = std::fabs(position - static_cast<double>(nearest));
+    return {frequency, spectrum.rms[at] / WindowResponse(spectrum.window, offset), at};
+}
+
 }  // namespace
 
 SpectrumPeaks FindPeaks(const Spectrum& spectrum) {
@@ -59,9 +74,7 @@ SpectrumPeaks FindPeaks(const Spectrum& spectrum) {
     for (int order = 2; order <= HighestHarmonic; ++order) {
         const double frequency = order * fundamental;
         if (frequency > spectrum.highestFrequency) break;
-        const auto nearest = static_cast<std::size_t>(std::lround(frequency / spectrum.binWidth));
-        const std::size_t bin = StrongestBin(spectrum, nearest > 0 ? nearest - 1 : 0, nearest + 1);
-        Harmonic harmonic{order, Interpolated(spectrum, bin)};
+        Harmonic harmonic{order, HarmonicLine(spectrum, frequency)};
         squares += harmonic.line.rms * harmonic.line.rms;
         peaks.harmonics.push_back(harmonic);
     }
