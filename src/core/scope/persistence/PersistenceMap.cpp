@@ -184,7 +184,8 @@ void DrawPersistenceShading(const PersistenceMap& map, const DisplayColors& colo
 }
 
 // Shade() for each point hit, without its checks: the picture visits every point.
-void PersistenceMap::DrawShading(const DisplayColors& colors, ScopeRaster& raster) const {
+template <typename Visit>
+void PersistenceMap::VisitShading(const DisplayColors& colors, Visit visit) const {
     const ColorRef inks[2] = {colors.Ch1, colors.Ch2};
     const double scale[2] = {heaviest_[0] > 0 ? 1.0 / heaviest_[0] : 0.0,
                              heaviest_[1] > 0 ? 1.0 / heaviest_[1] : 0.0};
@@ -201,8 +202,26 @@ void PersistenceMap::DrawShading(const DisplayColors& colors, ScopeRaster& raste
         }
         const auto row = static_cast<int>(i / Width);
         const auto column = static_cast<int>(i % Width);
-        raster.SetPixel(PlotLeft + column, PlotTop + row, ink);
+        visit(column, row, ink);
     }
+}
+
+void PersistenceMap::DrawShading(const DisplayColors& colors, ScopeRaster& raster) const {
+    VisitShading(colors, [&raster](int column, int row, ColorRef ink) {
+        raster.SetPixel(PlotLeft + column, PlotTop + row, ink);
+    });
+}
+
+ScenePixels PersistenceMap::ShadingPixels(const DisplayColors& colors) const {
+    ScenePixels pixels{{PlotLeft, PlotTop, PlotLeft + Width, PlotTop + Height},
+                       std::vector<ColorRef>(std::size_t{Width} * Height, BlackColor),
+                       std::vector<std::uint8_t>(std::size_t{Width} * Height, 0)};
+    VisitShading(colors, [this, &pixels](int column, int row, ColorRef ink) {
+        const std::size_t i = Index(column, row);
+        pixels.colors[i] = ink;
+        pixels.painted[i] = 1;
+    });
+    return pixels;
 }
 
 ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newest,

@@ -9,6 +9,7 @@
 #include "scope/frame/ScopeDisplayState.h"
 #include "scope/history/FrameHistory.h"
 #include "scope/render/ScopeRaster.h"
+#include "scope/render/ScopeScene.h"
 
 namespace wavetrak {
 
@@ -46,8 +47,14 @@ class PersistenceMap {
     double Shade(int channel, int column, int row) const;
     // The shaded points over the raster (DrawPersistenceShading).
     void DrawShading(const DisplayColors& colors, ScopeRaster& raster) const;
+    // The same points as a picture over the plot area, the points no trace passed through
+    // left unpainted.
+    ScenePixels ShadingPixels(const DisplayColors& colors) const;
 
   private:
+    // Calls visit(column, row, ink) for each shaded point of the map, row by row.
+    template <typename Visit>
+    void VisitShading(const DisplayColors& colors, Visit visit) const;
     // Draws each shown trace of the frame at its own scales into the scratch and hands
     // visit the map and the plot rows it spans.
     template <typename Visit>

@@ -6,6 +6,7 @@
 #include "scope/frame/ScopeDisplayState.h"
 #include "scope/persistence/PersistenceMap.h"
 #include "scope/render/ScopeRenderer.h"
+#include "scope/render/ScopeScene.h"
 
 namespace wavetrak {
 
@@ -24,6 +25,12 @@ struct AnalysisLayers {
 // background), persistence, reference. Empty when there are none.
 ScreenUnderlay AnalysisUnderlay(const AnalysisLayers& layers, const TScopeFrame& frame,
                                 const ScopeDisplayState& state, const DisplayColors& colors);
+
+// The same layers in the same order as the scene's step Underlay: the gate's box with the
+// graticule drawn again over it (the shading changes only the background), the
+// persistence as a picture of its points, the reference as its paths.
+SceneUnderlay AnalysisSceneUnderlay(const AnalysisLayers& layers, const TScopeFrame& frame,
+                                    const ScopeDisplayState& state, const DisplayColors& colors);
 
 // The gate and the reference as the SVG's layers: the gate's box below the graticule, the
 // reference's paths above it. The persistence is a picture of pixels and stays in the PNG.
