@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/DisplayColors.h"
@@ -94,5 +95,10 @@ ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newe
 // its live traces.
 void DrawPersistenceShading(const PersistenceMap& map, const DisplayColors& colors,
                             ScopeRaster& raster);
+
+// The shaded points as an SVG image with the id "persistence" over the plot area: a PNG
+// of one pixel a screen pixel, the points no trace passed through transparent, so the
+// graticule beneath shows. Empty when no point is shaded.
+std::string PersistenceShadingSvg(const PersistenceMap& map, const DisplayColors& colors);
 
 }  // namespace wavetrak

@@ -64,8 +64,11 @@ SvgUnderlay AnalysisSvgUnderlay(const AnalysisLayers& layers, const TScopeFrame&
         const std::array<PixelBox, 1> box{GateBox(state.Cursors.CursorX1, state.Cursors.CursorX2)};
         underlay.belowGrid = SvgBoxesElement("gate", box, GateShadeColor);
     }
+    if (layers.persistence != nullptr) {
+        underlay.aboveGrid = PersistenceShadingSvg(*layers.persistence, colors);
+    }
     if (layers.reference != nullptr) {
-        underlay.aboveGrid = ReferenceTracesSvg(*layers.reference, frame, state, colors);
+        underlay.aboveGrid += ReferenceTracesSvg(*layers.reference, frame, state, colors);
     }
     return underlay;
 }

@@ -32,8 +32,8 @@ ScreenUnderlay AnalysisUnderlay(const AnalysisLayers& layers, const TScopeFrame&
 SceneUnderlay AnalysisSceneUnderlay(const AnalysisLayers& layers, const TScopeFrame& frame,
                                     const ScopeDisplayState& state, const DisplayColors& colors);
 
-// The gate and the reference as the SVG's layers: the gate's box below the graticule, the
-// reference's paths above it. The persistence is a picture of pixels and stays in the PNG.
+// The layers as the SVG's: the gate's box below the graticule; above it the persistence
+// as an image of its points, then the reference's paths.
 SvgUnderlay AnalysisSvgUnderlay(const AnalysisLayers& layers, const TScopeFrame& frame,
                                 const ScopeDisplayState& state, const DisplayColors& colors);
 
