@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -88,6 +89,32 @@ class ScenePainter {
         painter_.setFont(font);
         painter_.setPen(ColorOf(Complement(mark.color)));
         painter_.drawText(cell, Qt::AlignCenter, QString(QChar(mark.label)));
+    }
+
+    // An intensity map: one image pixel a screen pixel, drawn scaled and smoothed.
+    void operator()(const ScenePixels& item) {
+        const auto width = static_cast<int>(item.box.right - item.box.left);
+        const auto height = static_cast<int>(item.box.bottom - item.box.top);
+        if (width <= 0 || height <= 0 ||
+            item.colors.size() !=
+                static_cast<std::size_t>(width) * static_cast<std::size_t>(height) ||
+            item.painted.size() != item.colors.size()) {
+            return;
+        }
+        QImage image(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const std::size_t i =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                    static_cast<std::size_t>(x);
+                line[x] = item.painted[i] != 0 ? ColorOf(item.colors[i]).rgba() : qRgba(0, 0, 0, 0);
+            }
+        }
+        painter_.save();
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter_.drawImage(RectOf(DeviceBoxOf(viewport_, item.box)), image);
+        painter_.restore();
     }
 
   private:

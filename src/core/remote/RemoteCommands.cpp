@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "remote/Base64.h"
+#include "base/Base64.h"
 #include "remote/JsonText.h"
 #include "remote/RemoteEvents.h"
 #include "scope/encode/FrameCsv.h"

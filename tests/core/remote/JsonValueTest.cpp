@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "remote/Base64.h"
+#include "base/Base64.h"
 #include "remote/JsonText.h"
 
 namespace wavetrak {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "FakeRemoteProgram.h"
-#include "remote/Base64.h"
+#include "base/Base64.h"
 #include "remote/RemoteEvents.h"
 #include "remote/RequestWords.h"
 #include "scope/encode/FrameCsv.h"

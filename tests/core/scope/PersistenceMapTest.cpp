@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "PngReader.h"
 #include "TestColors.h"
+#include "scope/encode/ScopeSvg.h"
 #include "scope/render/ChannelTraces.h"
 #include "scope/render/ScreenGeometry.h"
+#include "scope/view/AnalysisLayers.h"
 
 namespace wavetrak {
 namespace {
@@ -61,6 +66,75 @@ TEST(PersistenceMap, PictureShadesEachChannelColour) {
     EXPECT_EQ(picture.Pixel(PlotLeft + fx, PlotTop + fy), colors.Ch1);
     // 0x10F010 at a quarter, rounded per channel.
     EXPECT_EQ(picture.Pixel(PlotLeft + gx, PlotTop + gy), 0x043C04u);
+}
+
+// The bytes of standard base64 text; stops at the padding.
+std::string DecodeBase64(const std::string& text) {
+    static const std::string alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    std::uint32_t group = 0;
+    int bits = 0;
+    for (const char c : text) {
+        const std::size_t value = alphabet.find(c);
+        if (value == std::string::npos) break;
+        group = group << 6 | static_cast<std::uint32_t>(value);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes += static_cast<char>((group >> bits) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+// A window's SVG carries the persistence as an image over the graticule and beneath the
+// traces: each shaded point in the colour the PNG shows, every other point transparent.
+TEST(PersistenceMap, AWindowsSvgCarriesTheShadingAsAnImage) {
+    const DisplayColors colors = TestColors();
+    PersistenceMap map({1.0, 0.25});
+    map.Add(Trace(true));
+    for (int i = 0; i < 5; ++i) map.Add(Trace(false));
+    const TScopeFrame live = Trace(false);
+    const ScopeDisplayState state = DisplayAtOwnScales(live);
+    const std::string svg = RenderScopeSvg(
+        live, state, colors, 2, AnalysisSvgUnderlay({nullptr, &map}, live, state, colors));
+
+    const std::size_t image = svg.find("<image id=\"persistence\"");
+    ASSERT_NE(image, std::string::npos);
+    EXPECT_LT(svg.find("id=\"grid\""), image);
+    EXPECT_GT(svg.find("id=\"ch1\""), image);
+    const std::string prefix = "data:image/png;base64,";
+    const std::size_t data = svg.find(prefix, image) + prefix.size();
+    const test::ReadPng png =
+        test::ReadPngFile(DecodeBase64(svg.substr(data, svg.find('"', data) - data)));
+    ASSERT_EQ(png.error, "");
+    ASSERT_EQ(png.width, 300u);
+    ASSERT_EQ(png.height, 240u);
+    EXPECT_NE(std::find(png.chunks.begin(), png.chunks.end(), "tRNS"), png.chunks.end());
+
+    ScopeRaster shading;
+    DrawPersistenceShading(map, colors, shading);
+    const ColorRef transparent = png.pixels[0];
+    std::size_t shaded = 0;
+    for (int row = 0; row < PersistenceMap::Height; ++row) {
+        for (int column = 0; column < PersistenceMap::Width; ++column) {
+            const ColorRef pixel = png.pixels[static_cast<std::size_t>(row * 300 + column)];
+            if (map.Shade(1, column, row) > 0 || map.Shade(2, column, row) > 0) {
+                ++shaded;
+                EXPECT_EQ(pixel, shading.Pixel(PlotLeft + column, PlotTop + row));
+                EXPECT_NE(pixel, transparent);
+            } else {
+                EXPECT_EQ(pixel, transparent);
+            }
+        }
+    }
+    EXPECT_GT(shaded, 100u);
+
+    EXPECT_EQ(RenderScopeSvg(live, state, colors, 2,
+                             AnalysisSvgUnderlay({nullptr, nullptr}, live, state, colors))
+                  .find("persistence"),
+              std::string::npos);
 }
 
 TEST(PersistenceMap, TakesTheLastFramesOfTheHistory) {

@@ -20,6 +20,7 @@ struct ReadPng {
     int bits = 0;
     int colorType = 0;
     std::vector<ColorRef> pixels;  // rows top to bottom
+    std::string transparency;      // the tRNS chunk's data
 };
 
 inline std::uint32_t PngBig32(const std::string& s, std::size_t at) {
@@ -60,6 +61,8 @@ inline ReadPng ReadPngFile(const std::string& png) {
                                   static_cast<unsigned char>(body[i + 1]) << 8 |
                                   static_cast<unsigned char>(body[i + 2]) << 16);
             }
+        } else if (type == "tRNS") {
+            out.transparency = body;
         } else if (type == "IDAT") {
             idat += body;
         }

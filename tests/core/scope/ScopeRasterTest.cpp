@@ -210,6 +210,33 @@ TEST(ScopeRasterFiles, PngHoldsEveryPixelAtEveryScale) {
     }
 }
 
+// A picture with a transparent colour marks it in a tRNS chunk beside the colours it is
+// stored as, and marks nothing when the colour is not in it.
+TEST(ScopeRasterFiles, PngMarksItsTransparentColour) {
+    struct Case {
+        int colors;
+        ColorRef transparent;
+        std::string transparency;
+    };
+    const Case cases[] = {
+        {3, 0x000001, std::string("\xFF\x00", 2)},
+        {3, 0x123456, ""},
+        {300, 0x000001, std::string("\x00\x01\x00\x00\x00\x00", 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colors);
+        RgbImage image(20, 20);
+        for (int k = 1; k < c.colors; ++k) {
+            image.SetPixel(static_cast<std::size_t>(k % 20), static_cast<std::size_t>(k / 20 % 20),
+                           static_cast<ColorRef>(k));
+        }
+        const test::ReadPng png = test::ReadPngFile(EncodePng(image, c.transparent));
+        ASSERT_EQ(png.error, "");
+        EXPECT_EQ(png.transparency, c.transparency);
+        EXPECT_EQ(png.pixels[1], 1u);
+    }
+}
+
 // The rows are deflated as they are made; the stream must be the one a single call at the
 // compression's level makes of all of them, so saved files (best compression, unless asked
 // otherwise) keep their bytes.

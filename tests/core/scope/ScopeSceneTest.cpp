@@ -11,6 +11,7 @@
 
 #include "TestColors.h"
 #include "scope/ModelDate.h"
+#include "scope/persistence/PersistenceMap.h"
 #include "scope/render/MarkerFont.h"
 #include "scope/render/ScreenGeometry.h"
 #include "scope/view/ScopeHitTest.h"
@@ -41,6 +42,15 @@ ScopeRaster RasterOf(const ScopeScene& scene) {
         } else if constexpr (std::is_same_v<Item, SceneTriangle>) {
             const auto& [a, b, c] = item.corners;
             raster.Triangle(a, b, c, item.color, item.color);
+        } else if constexpr (std::is_same_v<Item, ScenePixels>) {
+            const std::int64_t width = item.box.right - item.box.left;
+            for (std::size_t i = 0; i < item.colors.size(); ++i) {
+                const auto at = static_cast<std::int64_t>(i);
+                if (item.painted[i] != 0) {
+                    raster.SetPixel(item.box.left + at % width, item.box.top + at / width,
+                                    item.colors[i]);
+                }
+            }
         } else {
             DrawMarkerText(raster, item.left, item.top, item.label, Complement(item.color),
                            item.color);
@@ -55,8 +65,20 @@ struct FrameCase {
     std::function<void(TScopeFrame&)> set;
 };
 
-// Through loads, every kind of drag and frames polled during them, the scenes show
-// exactly what the window's rasters show, the bitmap and the screen alike.
+// Each case once plain and once under a window's analysis layers.
+template <std::size_t N>
+std::vector<std::pair<FrameCase, bool>> CasesWithAndWithoutLayers(const FrameCase (&cases)[N]) {
+    std::vector<std::pair<FrameCase, bool>> all;
+    for (const FrameCase& fc : cases) {
+        all.emplace_back(fc, false);
+        all.emplace_back(fc, true);
+    }
+    return all;
+}
+
+// Through loads, every kind of drag and frames polled during them, with and without a
+// reference, a gate and persistence beneath the traces, the scenes show exactly what the
+// window's rasters show, the bitmap and the screen alike.
 TEST(ScopeScenes, RasterisedAtScaleOneTheyAreTheWindowsPictures) {
     const FrameCase frames[] = {
         {"dots", [](TScopeFrame&) {}},
@@ -77,14 +99,30 @@ TEST(ScopeScenes, RasterisedAtScaleOneTheyAreTheWindowsPictures) {
          }},
         {"xy", [](TScopeFrame& f) { f.DisplayFormat = 1; }},
     };
-    for (const FrameCase& fc : frames) {
+    for (const auto& [fc, layered] : CasesWithAndWithoutLayers(frames)) {
         SCOPED_TRACE(fc.name);
+        SCOPED_TRACE(layered ? "with reference, gate and persistence" : "plain");
         ScopeViewModel model(SomeDay);
         TScopeFrame frame = FreshFrame();
         frame.TimeBase = 17;
         frame.HorzPos = 100;
         frame.Ch1Data[60] = 240;  // off the top, into the strip the marker clears
         fc.set(frame);
+        PersistenceMap persistence;
+        if (layered) {
+            TScopeFrame reference = frame;
+            TScopeFrame older = frame;
+            for (std::size_t i = 0; i < TracePoints; ++i) {
+                reference.Ch1Data[i] = static_cast<std::uint16_t>(90 + (i * 3) % 120);
+                older.Ch1Data[i] = static_cast<std::uint16_t>(150 + (i * 5) % 60);
+            }
+            model.SetReference(reference);
+            model.SetGate(true);
+            persistence.Add(older);
+            persistence.Add(frame);
+            persistence.Add(older);
+            model.SetPersistence(&persistence);
+        }
         TScopeFrame polled = frame;
         polled.Ch1Data[90] = 20;
         const DisplayColors colors = TestColors();

@@ -215,12 +215,29 @@ std::vector<std::uint8_t> PaletteChunk(const Palette& palette) {
     return entries;
 }
 
+// The alpha of each palette entry up to the transparent one, the rest opaque; nothing when
+// the colour is not in the picture.
+std::vector<std::uint8_t> PaletteAlphaChunk(const Palette& palette, ColorRef transparent) {
+    const auto found = palette.index.find(transparent);
+    if (found == palette.index.end()) return {};
+    std::vector<std::uint8_t> alpha(std::size_t{found->second} + 1, 0xFF);
+    alpha.back() = 0;
+    return alpha;
+}
+
+// The transparent colour of a true-colour picture: three 16-bit samples.
+std::vector<std::uint8_t> RgbAlphaChunk(ColorRef transparent) {
+    return {0, static_cast<std::uint8_t>(transparent & 0xFF),
+            0, static_cast<std::uint8_t>((transparent >> 8) & 0xFF),
+            0, static_cast<std::uint8_t>((transparent >> 16) & 0xFF)};
+}
+
 // The picture enlarged factor times. Its colours, in the order they first appear, are
 // those of the enlarged picture, so the palette is found on the picture itself: at the
 // largest scale that is 64 times fewer pixels.
 template <typename Pixels>
-std::string EncodeEnlargedPng(const Pixels& pixels, std::size_t factor,
-                              PngCompression compression) {
+std::string EncodeEnlargedPng(const Pixels& pixels, std::size_t factor, PngCompression compression,
+                              std::optional<ColorRef> transparent = std::nullopt) {
     std::string png("\x89PNG\r\n\x1a\n", 8);
     const std::size_t width = pixels.Width() * factor;
     const std::size_t height = pixels.Height() * factor;
@@ -229,11 +246,16 @@ std::string EncodeEnlargedPng(const Pixels& pixels, std::size_t factor,
         const int bits = BitDepthFor(palette->colors.size());
         PutChunk(png, "IHDR", Header(width, height, bits, Indexed));
         PutChunk(png, "PLTE", PaletteChunk(*palette));
+        if (transparent) {
+            const std::vector<std::uint8_t> alpha = PaletteAlphaChunk(*palette, *transparent);
+            if (!alpha.empty()) PutChunk(png, "tRNS", alpha);
+        }
         Deflater rows(compression);
         IndexedRows(pixels, *palette, bits, factor, rows);
         PutChunk(png, "IDAT", rows.Finish());
     } else {
         PutChunk(png, "IHDR", Header(width, height, 8, TrueColor));
+        if (transparent) PutChunk(png, "tRNS", RgbAlphaChunk(*transparent));
         Deflater rows(compression);
         RgbRows(pixels, factor, rows);
         PutChunk(png, "IDAT", rows.Finish());
@@ -255,6 +277,10 @@ std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
 
 std::string EncodePng(const RgbImage& image, PngCompression compression) {
     return EncodeEnlargedPng(RgbPixels(image), 1, compression);
+}
+
+std::string EncodePng(const RgbImage& image, ColorRef transparent, PngCompression compression) {
+    return EncodeEnlargedPng(RgbPixels(image), 1, compression, transparent);
 }
 
 std::string EncodePng(const ScopeRaster& raster, int scale, PngCompression compression) {

@@ -18,6 +18,11 @@ enum class PngCompression : std::uint8_t { Smallest, Fastest };
 // RGB; no interlace.
 std::string EncodePng(const RgbImage& image, PngCompression compression = PngCompression::Smallest);
 
+// The same with every point of the colour transparent (a tRNS chunk), for a picture laid
+// over others.
+std::string EncodePng(const RgbImage& image, ColorRef transparent,
+                      PngCompression compression = PngCompression::Smallest);
+
 // The scope screen at a whole-number scale 1..8 (see ScaledPicture).
 std::string EncodePng(const ScopeRaster& raster, int scale = 1,
                       PngCompression compression = PngCompression::Smallest);

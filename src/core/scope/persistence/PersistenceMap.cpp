@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Base64.h"
+#include "scope/encode/PngImage.h"
 #include "scope/frame/FrameTexts.h"
 #include "scope/render/ChannelTraces.h"
 #include "scope/render/ScopeRenderer.h"
@@ -38,6 +40,21 @@ ColorRef BrighterOf(ColorRef a, ColorRef b) {
     ColorRef mixed = 0;
     for (int shift : {0, 8, 16}) mixed |= std::max(a & (0xFFu << shift), b & (0xFFu << shift));
     return mixed;
+}
+
+// A colour none of the shaded points has, for the points left unshaded.
+ColorRef UnusedColor(const ScenePixels& pixels) {
+    std::vector<ColorRef> used;
+    for (std::size_t i = 0; i < pixels.colors.size(); ++i) {
+        if (pixels.painted[i] != 0) used.push_back(pixels.colors[i]);
+    }
+    std::sort(used.begin(), used.end());
+    ColorRef unused = BlackColor;
+    for (const ColorRef color : used) {
+        if (color > unused) break;
+        if (color == unused) ++unused;
+    }
+    return unused;
 }
 
 }  // namespace
@@ -184,7 +201,8 @@ void DrawPersistenceShading(const PersistenceMap& map, const DisplayColors& colo
 }
 
 // Shade() for each point hit, without its checks: the picture visits every point.
-void PersistenceMap::DrawShading(const DisplayColors& colors, ScopeRaster& raster) const {
+template <typename Visit>
+void PersistenceMap::VisitShading(const DisplayColors& colors, Visit visit) const {
     const ColorRef inks[2] = {colors.Ch1, colors.Ch2};
     const double scale[2] = {heaviest_[0] > 0 ? 1.0 / heaviest_[0] : 0.0,
                              heaviest_[1] > 0 ? 1.0 / heaviest_[1] : 0.0};
@@ -201,8 +219,26 @@ void PersistenceMap::DrawShading(const DisplayColors& colors, ScopeRaster& raste
         }
         const auto row = static_cast<int>(i / Width);
         const auto column = static_cast<int>(i % Width);
-        raster.SetPixel(PlotLeft + column, PlotTop + row, ink);
+        visit(column, row, ink);
     }
+}
+
+void PersistenceMap::DrawShading(const DisplayColors& colors, ScopeRaster& raster) const {
+    VisitShading(colors, [&raster](int column, int row, ColorRef ink) {
+        raster.SetPixel(PlotLeft + column, PlotTop + row, ink);
+    });
+}
+
+ScenePixels PersistenceMap::ShadingPixels(const DisplayColors& colors) const {
+    ScenePixels pixels{{PlotLeft, PlotTop, PlotLeft + Width, PlotTop + Height},
+                       std::vector<ColorRef>(std::size_t{Width} * Height, BlackColor),
+                       std::vector<std::uint8_t>(std::size_t{Width} * Height, 0)};
+    VisitShading(colors, [this, &pixels](int column, int row, ColorRef ink) {
+        const std::size_t i = Index(column, row);
+        pixels.colors[i] = ink;
+        pixels.painted[i] = 1;
+    });
+    return pixels;
 }
 
 ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newest,
@@ -214,6 +250,25 @@ ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newe
     DrawChannelMarks(newest, state, colors, raster);
     DrawTriggerPosMark(state.TriggerPosition, raster);
     return raster;
+}
+
+std::string PersistenceShadingSvg(const PersistenceMap& map, const DisplayColors& colors) {
+    const ScenePixels pixels = map.ShadingPixels(colors);
+    if (std::find(pixels.painted.begin(), pixels.painted.end(), 1) == pixels.painted.end()) {
+        return {};
+    }
+    const ColorRef unshaded = UnusedColor(pixels);
+    RgbImage image(PersistenceMap::Width, PersistenceMap::Height);
+    for (std::size_t i = 0; i < pixels.colors.size(); ++i) {
+        image.SetPixel(i % PersistenceMap::Width, i / PersistenceMap::Width,
+                       pixels.painted[i] != 0 ? pixels.colors[i] : unshaded);
+    }
+    return "<image id=\"persistence\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" x=\"" +
+           std::to_string(PlotLeft) + "\" y=\"" + std::to_string(PlotTop) + "\" width=\"" +
+           std::to_string(PersistenceMap::Width) + "\" height=\"" +
+           std::to_string(PersistenceMap::Height) +
+           "\" style=\"image-rendering:pixelated\" xlink:href=\"data:image/png;base64," +
+           EncodeBase64(EncodePng(image, unshaded)) + "\"/>\n";
 }
 
 }  // namespace wavetrak

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/DisplayColors.h"
@@ -9,6 +10,7 @@
 #include "scope/frame/ScopeDisplayState.h"
 #include "scope/history/FrameHistory.h"
 #include "scope/render/ScopeRaster.h"
+#include "scope/render/ScopeScene.h"
 
 namespace wavetrak {
 
@@ -46,8 +48,14 @@ class PersistenceMap {
     double Shade(int channel, int column, int row) const;
     // The shaded points over the raster (DrawPersistenceShading).
     void DrawShading(const DisplayColors& colors, ScopeRaster& raster) const;
+    // The same points as a picture over the plot area, the points no trace passed through
+    // left unpainted.
+    ScenePixels ShadingPixels(const DisplayColors& colors) const;
 
   private:
+    // Calls visit(column, row, ink) for each shaded point of the map, row by row.
+    template <typename Visit>
+    void VisitShading(const DisplayColors& colors, Visit visit) const;
     // Draws each shown trace of the frame at its own scales into the scratch and hands
     // visit the map and the plot rows it spans.
     template <typename Visit>
@@ -87,5 +95,10 @@ ScopeRaster RenderPersistence(const PersistenceMap& map, const TScopeFrame& newe
 // its live traces.
 void DrawPersistenceShading(const PersistenceMap& map, const DisplayColors& colors,
                             ScopeRaster& raster);
+
+// The shaded points as an SVG image with the id "persistence" over the plot area: a PNG
+// of one pixel a screen pixel, the points no trace passed through transparent, so the
+// graticule beneath shows. Empty when no point is shaded.
+std::string PersistenceShadingSvg(const PersistenceMap& map, const DisplayColors& colors);
 
 }  // namespace wavetrak

@@ -18,8 +18,9 @@ void ScopeScene::Draw(SceneStep step, std::vector<SceneItem> items) {
 }
 
 void RenderScope(const TScopeFrame& frame, const ScopeDisplayState& state,
-                 const DisplayColors& colors, ScopeScene& scene) {
+                 const DisplayColors& colors, ScopeScene& scene, const SceneUnderlay& underlay) {
     DrawGrid(state.GridStyle, colors.Grid, scene);
+    if (underlay) underlay(scene);
     DrawWaveforms(frame, state, colors, scene);
     if (TriggersOnChannel(frame)) DrawTriggerLevelMark(state.TriggerLevel, scene);
     DrawCursors(state.Cursors, colors.Cursor, scene);
@@ -28,8 +29,10 @@ void RenderScope(const TScopeFrame& frame, const ScopeDisplayState& state,
 }
 
 void RenderSceneWithoutCursors(const TScopeFrame& frame, const ScopeDisplayState& state,
-                               const DisplayColors& colors, ScopeScene& scene) {
+                               const DisplayColors& colors, ScopeScene& scene,
+                               const SceneUnderlay& underlay) {
     DrawGrid(state.GridStyle, colors.Grid, scene);
+    if (underlay) underlay(scene);
     DrawWaveforms(frame, state, colors, scene);
     DrawTriggerPosMark(state.TriggerPosition, scene);
     if (TriggersOnChannel(frame)) DrawTriggerLevelMark(state.TriggerLevel, scene);

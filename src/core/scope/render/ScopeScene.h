@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -46,11 +47,22 @@ struct SceneTriangle {
     ColorRef color;
 };
 
-using SceneItem = std::variant<SceneBox, SceneBoxes, SceneTrace, SceneTriangle, ChannelMark>;
+// A small picture of whole pixels lying on the box, row by row; a point not painted
+// leaves what lies beneath. An intensity map (the persistence) is carried so and drawn
+// scaled.
+struct ScenePixels {
+    PixelBox box;
+    std::vector<ColorRef> colors;
+    std::vector<std::uint8_t> painted;
+};
+
+using SceneItem =
+    std::variant<SceneBox, SceneBoxes, SceneTrace, SceneTriangle, ChannelMark, ScenePixels>;
 
 // The renderer's steps, each of which draws one layer.
 enum class SceneStep : std::uint8_t {
     Grid,
+    Underlay,
     Waveforms,
     TriggerLevelMark,
     Cursors,
@@ -85,12 +97,18 @@ class ScopeScene {
     std::vector<SceneLayer> layers_;
 };
 
+// What a window lays over the graticule beneath the live traces, as the raster's
+// ScreenUnderlay: drawn right after the grid, as the step Underlay.
+using SceneUnderlay = std::function<void(ScopeScene&)>;
+
 // The renderer's operations on a scene, under the names of their raster forms, so the
 // painter carries out an update on either.
 void RenderScope(const TScopeFrame& frame, const ScopeDisplayState& state,
-                 const DisplayColors& colors, ScopeScene& scene);
+                 const DisplayColors& colors, ScopeScene& scene,
+                 const SceneUnderlay& underlay = {});
 void RenderSceneWithoutCursors(const TScopeFrame& frame, const ScopeDisplayState& state,
-                               const DisplayColors& colors, ScopeScene& scene);
+                               const DisplayColors& colors, ScopeScene& scene,
+                               const SceneUnderlay& underlay = {});
 void DrawGrid(std::uint8_t gridStyle, ColorRef gridColor, ScopeScene& scene);
 void DrawWaveforms(const TScopeFrame& frame, const ScopeDisplayState& state,
                    const DisplayColors& colors, ScopeScene& scene);

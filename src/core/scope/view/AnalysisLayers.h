@@ -6,6 +6,7 @@
 #include "scope/frame/ScopeDisplayState.h"
 #include "scope/persistence/PersistenceMap.h"
 #include "scope/render/ScopeRenderer.h"
+#include "scope/render/ScopeScene.h"
 
 namespace wavetrak {
 
@@ -25,8 +26,14 @@ struct AnalysisLayers {
 ScreenUnderlay AnalysisUnderlay(const AnalysisLayers& layers, const TScopeFrame& frame,
                                 const ScopeDisplayState& state, const DisplayColors& colors);
 
-// The gate and the reference as the SVG's layers: the gate's box below the graticule, the
-// reference's paths above it. The persistence is a picture of pixels and stays in the PNG.
+// The same layers in the same order as the scene's step Underlay: the gate's box with the
+// graticule drawn again over it (the shading changes only the background), the
+// persistence as a picture of its points, the reference as its paths.
+SceneUnderlay AnalysisSceneUnderlay(const AnalysisLayers& layers, const TScopeFrame& frame,
+                                    const ScopeDisplayState& state, const DisplayColors& colors);
+
+// The layers as the SVG's: the gate's box below the graticule; above it the persistence
+// as an image of its points, then the reference's paths.
 SvgUnderlay AnalysisSvgUnderlay(const AnalysisLayers& layers, const TScopeFrame& frame,
                                 const ScopeDisplayState& state, const DisplayColors& colors);
 

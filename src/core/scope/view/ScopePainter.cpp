@@ -10,7 +10,7 @@ namespace wavetrak {
 namespace {
 
 // One order of steps for the raster and for the scene, whose operations share their names;
-// the raster's underlay (a reference, persistence, the gate) is drawn by the renderer's steps.
+// the underlay (a reference, persistence, the gate) is drawn by the renderer's steps.
 template <typename Picture, typename... Underlay>
 void PaintSteps(const ScopeViewUpdate& update, const TScopeFrame& frame,
                 const ScopeDisplayState& state, const DisplayColors& colors, Picture& bitmap,
@@ -45,8 +45,8 @@ void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
 
 void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
                       const ScopeDisplayState& state, const DisplayColors& colors,
-                      ScopeScene& bitmap, ScopeScene& screen) {
-    PaintSteps(update, frame, state, colors, bitmap, screen);
+                      ScopeScene& bitmap, ScopeScene& screen, const SceneUnderlay& underlay) {
+    PaintSteps(update, frame, state, colors, bitmap, screen, underlay);
 }
 
 void ScopeViewModel::Paint(const ScopeViewUpdate& update, const DisplayColors& colors,

@@ -20,6 +20,6 @@ void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
 // The same redraw on the scene of each picture, for drawing them at another size.
 void PaintScopeUpdate(const ScopeViewUpdate& update, const TScopeFrame& frame,
                       const ScopeDisplayState& state, const DisplayColors& colors,
-                      ScopeScene& bitmap, ScopeScene& screen);
+                      ScopeScene& bitmap, ScopeScene& screen, const SceneUnderlay& underlay = {});
 
 }  // namespace wavetrak
