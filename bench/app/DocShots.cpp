@@ -216,7 +216,8 @@ bool ShootScopeWindowParts(TfrmOSCChild& window, const QString& file) {
                           {10, Part<QWidget>(window, "ToolbarButton971")},
                           {11, Part<QWidget>(window, "BitBtn1")},
                           {12, Part<QWidget>(window, "HistorySlider")},
-                          {13, window.findChild<QTabBar*>()}},
+                          {13, window.findChild<QTabBar*>()},
+                          {14, Part<QWidget>(window, "StatisticsToggle")}},
                          file);
 }
 
