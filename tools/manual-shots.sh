@@ -22,7 +22,7 @@ trap cleanup EXIT
 export XDG_CONFIG_HOME="$WORK/config"  # the default colours
 mkdir -p "$IMAGES"
 
-xvfb-run -a -s "-screen 0 1280x800x24" \
+xvfb-run -a -s "-screen 0 1280x1024x24" \
     sh -c "openbox & sleep 1; '$BIN/wavetrak_doc_shots' '$SAMPLE' '$DOCS'"
 
 "$HERE/export-shots.sh" "$BUILD" "$DOCS"

@@ -1,7 +1,8 @@
 // wavetrak_doc_shots: the pictures of the README and of the manual, taken from the real
 // windows against kx2600-sim. The README's are cut from the screen with the window manager's
-// frames: the main window with two scope windows (window 1 live), the same with eleven windows
-// tiled, the About, port, colour and print content dialogs. The manual's go to
+// frames: the main window with two scope windows (window 1 live on its Spectrum page with the
+// statistics strip, window 2 stopped after a run with persistence), the same with eleven
+// windows tiled, the About, port, colour and print content dialogs. The manual's go to
 // OUT_FOLDER/manual/images: the scope window with its parts numbered, the status panel with its
 // fields numbered, the popup menu, cursors, maths, XY, the history, the ImageView and Notes
 // pages and the dialogs; window 1's large view; a scope window with its reference, persistence,
@@ -215,7 +216,8 @@ bool ShootScopeWindowParts(TfrmOSCChild& window, const QString& file) {
                           {10, Part<QWidget>(window, "ToolbarButton971")},
                           {11, Part<QWidget>(window, "BitBtn1")},
                           {12, Part<QWidget>(window, "HistorySlider")},
-                          {13, window.findChild<QTabBar*>()}},
+                          {13, window.findChild<QTabBar*>()},
+                          {14, Part<QWidget>(window, "StatisticsToggle")}},
                          file);
 }
 
@@ -311,14 +313,15 @@ bool ShootScopeWhole(TfrmOSCChild& scope, const QString& file) {
     return frame->grab().save(file);
 }
 
-// The Spectrum page of a running window on each channel, a marker on each, then the
-// statistics strip under the Scope page.
-bool ShootSpectrumAndStatistics(TfrmOSCChild& scope, const QString& out) {
+// The Spectrum page of a running window on CH1 with the flat-top window, M1 on the
+// fundamental and M2 on its third harmonic, as the user's two buttons place them.
+void ShowSpectrumWithMarkers(TfrmOSCChild& scope) {
     SpectrumPage& page = scope.Spectrum();
     scope.Controls().PageControl1->setCurrentWidget(&page);
+    page.SourceChoice->setCurrentIndex(0);
+    emit page.SourceChoice->activated(0);
     page.WindowChoice->setCurrentIndex(2);  // flat-top: the levels read true
     emit page.WindowChoice->activated(2);
-    // M1 on the fundamental, M2 on its third harmonic.
     QTest::qWait(500);
     const SpectrumViewModel& model = page.Model();
     if (model.Peaks().peak) {
@@ -328,6 +331,41 @@ bool ShootSpectrumAndStatistics(TfrmOSCChild& scope, const QString& out) {
         QTest::mouseClick(page.Screen, Qt::RightButton, {},
                           QPoint(static_cast<int>(SpectrumXOfBin(3 * bin, bins)), 100));
     }
+}
+
+// A window run for a few seconds with persistence on, then stopped: its screen keeps the
+// shaded traces of the run.
+bool RunWithPersistence(TfrmOSCChild& scope) {
+    PressButton(scope, "Setup Para.");
+    if (!QTest::qWaitFor([&] { return PressButton(scope, "RUN"); }, 15000)) return false;
+    scope.Analysis().Persistence->trigger();
+    QTest::qWait(5000);
+    return PressButton(scope, "STOP");
+}
+
+// The first screen of the README: window 1 live on its Spectrum page with the statistics
+// strip, window 2 stopped after a run with persistence.
+bool ShootFirstScreen(TfrmMain& main, const QString& file) {
+    TfrmOSCChild& first = *main.ScopeWindow(0);
+    TfrmOSCChild& second = *main.ScopeWindow(1);
+    bool saved = RunWithPersistence(second);
+    main.MdiArea().setActiveSubWindow(main.MdiArea().subWindowList().front());
+    PressButton(first, "Setup Para.");
+    if (!QTest::qWaitFor([&] { return PressButton(first, "RUN"); }, 15000)) return false;
+    ShowSpectrumWithMarkers(first);
+    first.Statistics().Toggle->click();
+    QTest::qWait(4000);
+    saved = Shoot(main, file) && saved;
+    first.Statistics().Toggle->click();
+    second.Analysis().Persistence->trigger();
+    return saved;
+}
+
+// The Spectrum page of a running window on each channel, a marker on each, then the
+// statistics strip under the Scope page.
+bool ShootSpectrumAndStatistics(TfrmOSCChild& scope, const QString& out) {
+    SpectrumPage& page = scope.Spectrum();
+    ShowSpectrumWithMarkers(scope);
     bool saved = ShootScopeWhole(scope, out + "/spectrum-ch1-sine.png");
     page.SourceChoice->setCurrentIndex(1);
     emit page.SourceChoice->activated(1);
@@ -353,7 +391,7 @@ int main(int argc, char** argv) {
     const QString images = out + "/manual/images";
     if (!QDir().mkpath(images)) return 1;
     DemoSimulator sim(QCoreApplication::applicationDirPath() + "/kx2600-sim");
-    if (!sim.Start({"--pace", "115200"})) return 1;
+    if (!sim.Start(DemoSimulatorArguments())) return 1;
     QTemporaryDir folder;
     const std::filesystem::path root = folder.path().toStdString();
     GlobalSettings settings;
@@ -378,12 +416,11 @@ int main(int argc, char** argv) {
     window.Tile1Click();
     window.MdiArea().setActiveSubWindow(window.MdiArea().subWindowList().front());
     TfrmOSCChild* first = window.ScopeWindow(0);
-    PressButton(*first, "Setup Para.");
-    if (!QTest::qWaitFor([&] { return PressButton(*first, "RUN"); }, 15000)) return 1;
-    QTest::qWait(3000);
-    bool saved = Shoot(window, out + "/main-window.png");
+    bool saved = ShootFirstScreen(window, out + "/main-window.png");
     saved = ShootSpectrumAndStatistics(*first, out) && saved;
     saved = CopyShot(out + "/main-window.png", images + "/main-window.png") && saved;
+    for (const char* page : {"spectrum-ch1-sine.png", "statistics-table.png"})
+        saved = CopyShot(out + "/" + page, images + "/" + page) && saved;
     saved = ShootScopeWindowParts(*first, images + "/scope-window-labelled.png") && saved;
     saved = ShootStatusFields(window, images + "/status-panel.png") && saved;
     saved = ShootPopupMenu(*first, images + "/popup-menu.png") && saved;
@@ -403,6 +440,8 @@ int main(int argc, char** argv) {
     saved = ShootManualPages(window, *sample.frame, images) && saved;
     window.MdiArea().setActiveSubWindow(window.MdiArea().subWindowList().front());
     saved = ShootAnalysis(*first, QString::fromLocal8Bit(argv[1]), out) && saved;
+    for (const char* analysis : {"scope-persistence.png", "scope-mask.png"})
+        saved = CopyShot(out + "/" + analysis, images + "/" + analysis) && saved;
 
     window.Aboutkx2600Click();
     saved = ShootDialog<TfrmAbout>(window, out + "/about-dialog.png") && saved;

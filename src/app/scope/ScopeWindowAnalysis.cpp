@@ -11,7 +11,9 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <array>
 
 #include "ScopeWindowDialogs.h"
@@ -22,7 +24,14 @@ namespace {
 
 // The persistence's choices of frames; 0 keeps all until cleared.
 constexpr std::array<std::size_t, 4> FrameChoices{10, 100, 1000, 0};
-constexpr int NotesWidth = 330;
+constexpr int NotesGap = 12;
+
+// What the page tabs leave of the window's width: the notes never push a tab behind the
+// tab bar's scroll buttons.
+int NotesWidthBeside(QTabWidget& pages) {
+    pages.tabBar()->ensurePolished();
+    return std::max(0, pages.width() - pages.tabBar()->sizeHint().width() - NotesGap);
+}
 
 }  // namespace
 
@@ -34,11 +43,12 @@ ScopeWindowAnalysis::ScopeWindowAnalysis(QWidget* window, const ScopeWindowContr
     // and no control moves for it.
     AnalysisNotes = new QLabel;
     AnalysisNotes->setObjectName("AnalysisNotes");
-    AnalysisNotes->setFixedSize(NotesWidth, 22);
     QFont small = AnalysisNotes->font();
     small.setPixelSize(9);
     AnalysisNotes->setFont(small);
     AnalysisNotes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    notesWidth_ = NotesWidthBeside(*controls.PageControl1);
+    AnalysisNotes->setFixedSize(notesWidth_, 22);
     controls.PageControl1->setCornerWidget(AnalysisNotes, Qt::TopRightCorner);
     Connect();
     Show(model_.Analysis());
@@ -102,7 +112,8 @@ void ScopeWindowAnalysis::Show(const AnalysisReadout& readout) {
     // in the tip.
     QStringList shown;
     const QFontMetrics metrics(AnalysisNotes->font());
-    for (const QString& line : lines) shown << metrics.elidedText(line, Qt::ElideRight, NotesWidth);
+    for (const QString& line : lines)
+        shown << metrics.elidedText(line, Qt::ElideRight, notesWidth_);
     const QString text = shown.join('\n');
     if (AnalysisNotes->text() != text) AnalysisNotes->setText(text);
     QStringList tip = lines;

@@ -47,6 +47,7 @@ class ScopeWindowAnalysis : public QObject {
     QWidget* window_;
     ScopeWindowModel& model_;
     ApplyUpdate apply_;
+    int notesWidth_ = 0;
 };
 
 }  // namespace wavetrak

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
@@ -81,6 +82,10 @@ void ScopeWindowAnalysisTest::spectrumPageFollowsTrendAndRedrawsOnItsChoices() {
     QCOMPARE(c.PageControl1->indexOf(c.TabSheet4), 3);
     QCOMPARE(c.PageControl1->indexOf(&page), 4);
     QCOMPARE(c.PageControl1->tabText(4), QString("Spectrum"));
+    // Every tab in view beside the notes' corner, none behind the tab bar's scroll buttons.
+    const QTabBar* tabs = c.PageControl1->tabBar();
+    QVERIFY(tabs->isVisible());
+    QVERIFY(tabs->tabRect(4).right() < tabs->width());
 
     // The frame's time base is 2 ns a division: 25 GS/s, 50 MHz a bin.
     // Behind another page a frame costs no spectrum.
