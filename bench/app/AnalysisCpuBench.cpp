@@ -64,12 +64,8 @@ int CpuOnAndOff(const QString& terminal) {
             bench::RunEventsFor(2000);
             if (on && !SwitchAnalysisOn(scope)) return Failed("the analysis did not switch on");
             const std::size_t keptBefore = scope.History().Size();
-            const double before = bench::CpuSeconds();
-            QElapsedTimer clock;
-            clock.start();
-            bench::RunEventsFor(PhaseSeconds * 1000);
-            const double seconds = clock.elapsed() / 1000.0;
-            const double cpu = 100.0 * (bench::CpuSeconds() - before) / seconds;
+            const double cpu = bench::CpuPercentOver(PhaseSeconds);
+            const double seconds = PhaseSeconds;
             sums[on] += cpu;
             const MaskTally& tally = scope.WindowModel().MaskCounts();
             std::printf(

@@ -37,19 +37,6 @@ constexpr int RunSeconds = 30;
 constexpr int PaintCountSeconds = 10;
 constexpr int IdleSeconds = 10;
 
-// CPU per cent of one core over the time the event loop runs. A plain event loop, not
-// QTest::qWait: that one wakes every 10 ms to sleep again, about 100 wake-ups a second that
-// the program itself does not have.
-double CpuPercentOver(int seconds) {
-    const double before = CpuSeconds();
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return 100.0 * (CpuSeconds() - before) / (clock.elapsed() / 1000.0);
-}
-
 // Counts the paint events of every widget, by class. Installed only while counting: a filter on
 // the whole application sees every event and would add to the CPU measured.
 class PaintCounter : public QObject {

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <unistd.h>
+#include <QElapsedTimer>
 
 #include <QEventLoop>
 #include <QFile>
@@ -52,6 +53,14 @@ double CpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double CpuPercentOver(int seconds) {
+    const double before = CpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    RunEventsFor(seconds * 1000);
+    return 100.0 * (CpuSeconds() - before) / (clock.elapsed() / 1000.0);
 }
 
 long ResidentKilobytes() {

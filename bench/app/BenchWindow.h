@@ -22,6 +22,8 @@ long ResidentKilobytes();
 int OpenDescriptors();
 // Runs the event loop for the time given, with no wake-ups of its own between.
 void RunEventsFor(int milliseconds);
+// CPU per cent of one core this process used while the event loop ran for the seconds given.
+double CpuPercentOver(int seconds);
 
 // The main window with the settings given, its data in folder; shown, with the start-up
 // boxes closed as a user would. startSeconds, when given, receives the seconds since the

@@ -42,14 +42,6 @@ int Failed(const char* what) {
 }
 constexpr int Rounds = 2;
 
-double CpuPercentOver(int seconds) {
-    const double before = bench::CpuSeconds();
-    QElapsedTimer clock;
-    clock.start();
-    bench::RunEventsFor(seconds * 1000);
-    return 100.0 * (bench::CpuSeconds() - before) / (clock.elapsed() / 1000.0);
-}
-
 std::unique_ptr<TfrmMain> StartWindow(const QTemporaryDir& folder, const QString& terminal,
                                       int historyFrames) {
     GlobalSettings settings;
@@ -88,7 +80,7 @@ int CpuOnAndOff(const QString& terminal) {
             if (on && !StartTrendLog(scope, folder.filePath("trend.csv")))
                 return Failed("the trend log did not start");
             bench::RunEventsFor(2000);
-            const double cpu = CpuPercentOver(PhaseSeconds);
+            const double cpu = bench::CpuPercentOver(PhaseSeconds);
             sums[on] += cpu;
             std::printf(
                 "round %d, history and trend log %-3s: %.2f %% of a core, %zu frames kept, "
@@ -163,7 +155,7 @@ int TrendRun(const QString& terminal, int seconds, const QString& log, const QSt
     traced = 0;
     seen = window->Link().TraceReplies();
     if (!StartTrendLog(scope, log)) return Failed("the trend log did not start");
-    const double cpu = CpuPercentOver(seconds);
+    const double cpu = bench::CpuPercentOver(seconds);
     scope.Controls().StopTrendLog1->trigger();
     std::printf("run of %d s: frame loads %ld, traced frames %ld, log lines %llu, CPU %.2f %%\n",
                 seconds, loads, traced, static_cast<unsigned long long>(scope.TrendLog().Lines()),

@@ -30,14 +30,6 @@ int Failed(const char* what) {
     return 1;
 }
 
-double CpuPercentOver(int seconds) {
-    const double before = bench::CpuSeconds();
-    QElapsedTimer clock;
-    clock.start();
-    bench::RunEventsFor(seconds * 1000);
-    return 100.0 * (bench::CpuSeconds() - before) / (clock.elapsed() / 1000.0);
-}
-
 int CpuOnAndOff(const QString& terminal) {
     double sums[2] = {0, 0};
     for (int round = 0; round < Rounds; ++round) {
@@ -60,7 +52,7 @@ int CpuOnAndOff(const QString& terminal) {
             bench::RunEventsFor(2000);
             const std::uint64_t spectraBefore = scope.Spectrum().Model().Transforms();
             const std::uint64_t framesBefore = scope.Statistics().Model().Statistics().Frames();
-            const double cpu = CpuPercentOver(PhaseSeconds);
+            const double cpu = bench::CpuPercentOver(PhaseSeconds);
             sums[on] += cpu;
             std::printf(
                 "round %d, spectrum page and statistics %-3s: %.2f %% of a core, %llu spectra, "
